@@ -1,0 +1,318 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Script.h"
+#include "engine/core/Time.h"
+
+namespace gc {
+namespace {
+
+constexpr unsigned kIndexBits = 22;
+constexpr unsigned kIndexMask = (1u << kIndexBits) - 1;
+unsigned runningTaskId = 0;
+
+unsigned MakeId(size_t index, unsigned generation) {
+  return (generation << kIndexBits) | static_cast<unsigned>(index + 1);
+}
+size_t IndexOf(unsigned id) { return (id & kIndexMask) - 1; }
+
+void LogUnknownMethodOnce(const std::string& typeName, const std::string& method) {
+  static std::set<std::string> told;
+  std::string key = typeName + "." + method;
+  if (told.insert(key).second) Debug::LogError("delayed call of unknown method " + key);
+}
+
+template <class List>
+void PruneIds(std::vector<unsigned>& ids, const List& isLive) {
+  if (ids.size() > 16) std::erase_if(ids, [&](unsigned id) { return !isLive(id); });
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(Clock& clock) : clock_(clock) {}
+
+RoutineScheduler::~RoutineScheduler() {
+  for (Task& t : tasks_)
+    if (t.id && t.root) t.root.destroy();
+}
+
+unsigned RoutineScheduler::currentTask() { return runningTaskId; }
+
+RoutineScheduler::Task* RoutineScheduler::Find(unsigned id) {
+  if (!id) return nullptr;
+  size_t index = IndexOf(id);
+  if (index >= tasks_.size() || tasks_[index].id != id) return nullptr;
+  return &tasks_[index];
+}
+
+RoutineScheduler::Task& RoutineScheduler::Current() {
+  Task* t = Find(runningTaskId);
+  if (!t) throw std::logic_error("a routine wait was used outside a running routine");
+  return *t;
+}
+
+unsigned RoutineScheduler::Start(Script* owner, Routine routine) {
+  Routine::Handle root = routine.Release();
+  if (!root) return 0;
+  size_t index;
+  if (!freeTasks_.empty()) {
+    index = freeTasks_.back();
+    freeTasks_.pop_back();
+  } else {
+    index = tasks_.size();
+    tasks_.emplace_back();
+  }
+  generation_ = (generation_ + 1) & ((1u << (32 - kIndexBits)) - 1);
+  if (generation_ == 0) generation_ = 1;
+  unsigned id = MakeId(index, generation_);
+  Task& t = tasks_[index];
+  t = Task{};
+  t.id = id;
+  t.owner = owner;
+  t.ownerHandle = owner->handle();
+  t.root = root;
+  t.resumeAt = root;
+  root.promise().taskId = id;
+  ++liveTasks_;
+  PruneIds(owner->routineIds_, [this](unsigned i) { return Find(i) != nullptr; });
+  owner->routineIds_.push_back(id);
+  Resume(t);
+  return Find(id) ? id : 0;
+}
+
+void RoutineScheduler::Resume(Task& task) {
+  unsigned id = task.id;
+  if (!task.ownerHandle->object) {
+    Release(task);
+    return;
+  }
+  std::coroutine_handle<> h = std::exchange(task.resumeAt, {});
+  if (!h) return;
+  unsigned previous = std::exchange(runningTaskId, id);
+  task.running = true;
+  h.resume();  // may start routines and grow tasks_: look the task up again afterwards
+  runningTaskId = previous;
+  Task* t = Find(id);
+  if (!t) return;
+  t->running = false;
+  if (t->root.done() || t->stopRequested) Finish(*t);
+}
+
+void RoutineScheduler::Finish(Task& task) {
+  if (task.root && task.root.done() && task.root.promise().error && !task.stopRequested) {
+    try {
+      std::rethrow_exception(task.root.promise().error);
+    } catch (const std::exception& e) {
+      if (task.ownerHandle->object) LogScriptException(task.owner, "routine", e.what());
+      else Debug::LogException("routine", e.what());
+    } catch (...) {
+      Debug::LogException("routine", "unknown exception");
+    }
+  }
+  Release(task);
+}
+
+void RoutineScheduler::Release(Task& task) {
+  if (task.root) task.root.destroy();
+  task.root = {};
+  task.resumeAt = {};
+  task.ownerHandle.reset();
+  task.owner = nullptr;
+  size_t index = IndexOf(task.id);
+  task.id = 0;
+  freeTasks_.push_back(static_cast<unsigned>(index));
+  --liveTasks_;
+}
+
+void RoutineScheduler::Stop(unsigned id) {
+  Task* t = Find(id);
+  if (!t) return;
+  if (t->running) t->stopRequested = true;  // freed when it next suspends
+  else Release(*t);
+}
+
+void RoutineScheduler::StopAllOf(Script* owner) {
+  std::vector<unsigned> ids;
+  ids.swap(owner->routineIds_);
+  for (unsigned id : ids)
+    if (Task* t = Find(id); t && t->owner == owner) Stop(id);
+}
+
+unsigned RoutineScheduler::Park(std::coroutine_handle<> h) {
+  Task& t = Current();
+  t.resumeAt = h;
+  t.waitSeq = ++seq_;
+  return t.waitSeq;
+}
+
+void RoutineScheduler::Push(std::vector<Timer>& heap, Timer t) {
+  heap.push_back(t);
+  std::push_heap(heap.begin(), heap.end(), TimerLater{});
+}
+
+void RoutineScheduler::WaitSeconds(std::coroutine_handle<> h, double seconds) {
+  unsigned seq = Park(h);
+  Push(gameTimers_, {Time::timeAsDouble() + seconds, seq, runningTaskId, false});
+}
+
+void RoutineScheduler::WaitRealtime(std::coroutine_handle<> h, double seconds) {
+  unsigned seq = Park(h);
+  Push(realTimers_, {clock_.unscaledTime + seconds, seq, runningTaskId, false});
+}
+
+void RoutineScheduler::WaitNextFrame(std::coroutine_handle<> h) {
+  unsigned seq = Park(h);
+  nextFrame_.emplace_back(runningTaskId, seq);
+}
+
+void RoutineScheduler::WaitFixedUpdate(std::coroutine_handle<> h) {
+  unsigned seq = Park(h);
+  fixedStep_.emplace_back(runningTaskId, seq);
+}
+
+void RoutineScheduler::WaitCondition(std::coroutine_handle<> h, std::function<bool()> condition, bool resumeWhen) {
+  unsigned seq = Park(h);
+  conditions_.push_back({runningTaskId, seq, std::move(condition), resumeWhen});
+}
+
+void RoutineScheduler::RunDueTimers(std::vector<Timer>& heap, double now) {
+  // Collect first: waits started by what runs now belong to a later frame.
+  std::vector<Timer> due;
+  due.swap(dueScratch_);
+  due.clear();
+  // A hair of tolerance so that 15 frames of 1/60 s satisfy a 0.25 s wait despite rounding.
+  while (!heap.empty() && heap.front().time <= now + 1e-7) {
+    std::pop_heap(heap.begin(), heap.end(), TimerLater{});
+    due.push_back(heap.back());
+    heap.pop_back();
+  }
+  for (const Timer& timer : due) {
+    if (timer.isInvoke) {
+      RunInvoke(timer.task, timer.seq, timer.time);
+    } else if (Task* t = Find(timer.task); t && t->waitSeq == timer.seq && !t->running) {
+      Resume(*t);
+    }
+  }
+  due.swap(dueScratch_);
+}
+
+void RoutineScheduler::RunFrame() {
+  RunDueTimers(gameTimers_, clock_.time);
+  RunDueTimers(realTimers_, clock_.unscaledTime);
+  std::vector<std::pair<unsigned, unsigned>> frame;
+  frame.swap(nextFrame_);
+  for (auto [id, seq] : frame)
+    if (Task* t = Find(id); t && t->waitSeq == seq && !t->running) Resume(*t);
+  if (!conditions_.empty()) {
+    std::vector<Condition> waiting;
+    waiting.swap(conditions_);
+    for (auto& c : waiting) {
+      Task* t = Find(c.task);
+      if (!t || t->waitSeq != c.seq) continue;
+      bool holds;
+      try {
+        holds = c.condition();
+      } catch (const std::exception& e) {
+        LogScriptException(t->owner, "routine condition", e.what());
+        Release(*t);
+        continue;
+      }
+      if (holds == c.resumeWhen) Resume(*t);
+      else conditions_.push_back(std::move(c));
+    }
+  }
+}
+
+void RoutineScheduler::RunFixedStep() {
+  std::vector<std::pair<unsigned, unsigned>> step;
+  step.swap(fixedStep_);
+  for (auto [id, seq] : step)
+    if (Task* t = Find(id); t && t->waitSeq == seq && !t->running) Resume(*t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed calls
+
+void RoutineScheduler::Invoke(Script* owner, const std::string& method, double delay, double period) {
+  const TypeInfo* type = TypeRegistry::Of(owner);
+  const MethodInfo* info = type ? type->FindMethod(method) : nullptr;
+  if (!info || info->arg != ArgKind::None) {
+    LogUnknownMethodOnce(owner->typeName(), method);
+    return;
+  }
+  size_t index;
+  if (!freeCalls_.empty()) {
+    index = freeCalls_.back();
+    freeCalls_.pop_back();
+  } else {
+    index = calls_.size();
+    calls_.emplace_back();
+  }
+  DelayedCall& call = calls_[index];
+  call.id = static_cast<unsigned>(index + 1);
+  call.owner = owner;
+  call.ownerHandle = owner->handle();
+  call.method = method;
+  call.period = period;
+  call.seq = ++seq_;
+  PruneIds(owner->invokeIds_, [this, owner](unsigned i) {
+    return i <= calls_.size() && calls_[i - 1].id == i && calls_[i - 1].owner == owner;
+  });
+  owner->invokeIds_.push_back(call.id);
+  Push(gameTimers_, {Time::timeAsDouble() + std::max(0.0, delay), call.seq, call.id, true});
+}
+
+void RoutineScheduler::RunInvoke(unsigned id, unsigned seq, double scheduled) {
+  if (id == 0 || id > calls_.size()) return;
+  DelayedCall* call = &calls_[id - 1];
+  if (call->id != id || call->seq != seq) return;
+  if (!call->ownerHandle->object) {
+    call->id = 0;
+    call->ownerHandle.reset();
+    freeCalls_.push_back(id - 1);
+    return;
+  }
+  Script* owner = call->owner;
+  std::string method = call->method;
+  double period = call->period;
+  if (period < 0) {
+    call->id = 0;
+    call->ownerHandle.reset();
+    freeCalls_.push_back(id - 1);
+  }
+  const MethodInfo* info = TypeRegistry::Of(owner)->FindMethod(method);
+  owner->SafeCall(method.c_str(), [&] { info->invoke(owner, MethodArg{}); });
+  if (period < 0) return;
+  call = &calls_[id - 1];  // the call may have grown the list or cancelled itself
+  if (call->id != id || call->seq != seq || !call->ownerHandle->object) return;
+  call->seq = ++seq_;
+  Push(gameTimers_, {scheduled + std::max(period, 1e-6), call->seq, id, true});
+}
+
+void RoutineScheduler::CancelInvoke(Script* owner, const std::string* method) {
+  for (unsigned id : owner->invokeIds_) {
+    if (id == 0 || id > calls_.size()) continue;
+    DelayedCall& call = calls_[id - 1];
+    if (call.id != id || call.owner != owner) continue;
+    if (method && call.method != *method) continue;
+    call.id = 0;
+    call.ownerHandle.reset();
+    freeCalls_.push_back(id - 1);
+  }
+  if (!method) owner->invokeIds_.clear();
+}
+
+bool RoutineScheduler::IsInvoking(const Script* owner, const std::string* method) const {
+  for (unsigned id : owner->invokeIds_) {
+    if (id == 0 || id > calls_.size()) continue;
+    const DelayedCall& call = calls_[id - 1];
+    if (call.id == id && call.owner == owner && (!method || call.method == *method)) return true;
+  }
+  return false;
+}
+
+}  // namespace gc

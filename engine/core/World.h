@@ -1,0 +1,183 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LoopPhase.h"
+
+namespace gc {
+
+class Script;
+class RoutineScheduler;
+
+// A per-world subsystem (physics scene, navigation, audio, rendering). Created on first use,
+// destroyed after every object of the world.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+// Everything that lives: objects, scripts, clocks, routines, subsystems. One is current at a time;
+// the game has one, each test makes its own.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static World* currentOrNull();
+
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return *routines_; }
+
+  // --- objects ---
+  GameObject* CreateGameObject(std::string name, Transform* parent);
+  void RequestDestroy(Object* object, float delay);
+  void DestroyImmediate(Object* object);
+  // Runs the deferred destruction of this frame (end of frame).
+  void ProcessDestroyQueue();
+  // Every object that is neither a template nor part of a load still being built.
+  template <class F>
+  void ForEachLiveObject(F&& f) const {
+    for (GameObject* go : objects_)
+      if (go && IsLive(go)) f(go);
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (GameObject* go : objects_)
+      if (go && IsLive(go) && (includeInactive || go->activeInHierarchy()))
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (GameObject* go : objects_)
+      if (go && IsLive(go) && (includeInactive || go->activeInHierarchy()))
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+  size_t objectCount() const { return objects_.size() - freeObjectSlots_; }
+
+  // --- scenes (handles only; the scene manager gives them meaning) ---
+  int activeScene() const { return activeScene_; }
+  void SetActiveScene(int handle) { activeScene_ = handle; }
+  int NewSceneHandle() { return nextSceneHandle_++; }
+  static constexpr int kDontDestroyOnLoadScene = -1;
+  static constexpr int kTemplateScene = -2;
+  void MarkDontDestroyOnLoad(GameObject* root);
+  // Objects of a scene under construction exist but do not wake and are not found.
+  void BeginBuildingScene(int handle);
+  void EndBuildingScene();
+  bool isBuildingScene() const { return buildingScene_ != 0; }
+  // Wakes every object of the built scene, in creation order.
+  void WakeScene(int handle);
+  // Destroys every object of the scene now (OnDisable/OnDestroy run).
+  void DestroySceneNow(int handle);
+  std::vector<GameObject*> RootObjectsOf(int handle) const;
+  bool IsLive(const GameObject* go) const {
+    return go->sceneHandle() != kTemplateScene && go->sceneHandle() != buildingScene_;
+  }
+
+  // --- lifecycle, called by GameObject and Behaviour ---
+  void RefreshActivation(GameObject* root);
+  void OnBehaviourEnabledChanged(Component* c);
+  void WakeComponent(Component* c);
+
+  // --- scripts ---
+  void RegisterUpdatable(Script* s);
+  void UnregisterUpdatable(Script* s);
+  void RequestStart(Script* s);
+  void RunPendingStarts();
+  void UpdateScripts();
+  void FixedUpdateScripts();
+  void LateUpdateScripts();
+  template <class F>
+  void ForEachLiveScript(F&& f) {
+    size_t n = updatables_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Script* s = updatables_[i]) f(s);
+  }
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+  void BroadcastApplicationQuit();
+
+  // --- subsystems ---
+  int AddSystem(LoopPhase phase, int order, std::string name, std::function<void()> run);
+  void RemoveSystem(int id);
+  void RunPhase(LoopPhase phase);
+
+  template <class T>
+  T& Service() {
+    auto it = services_.find(typeid(T));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto service = std::make_unique<T>(*this);
+    T& ref = *service;
+    services_.emplace(typeid(T), std::move(service));
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+ private:
+  struct System {
+    int id;
+    int order;
+    std::string name;
+    std::function<void()> run;
+  };
+  struct PendingDestroy {
+    double time;
+    Ref<Object> object;
+  };
+
+  void DestroyObjectNow(GameObject* go, std::vector<std::unique_ptr<GameObject>>& graveyard);
+  void DestroyComponentNow(Component* c);
+  void Deactivate(Component* c);
+  void CompactUpdatables();
+  void RemoveObjectRecord(GameObject* go);
+
+  Clock clock_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<GameObject*> objects_;  // owned; null slots are free
+  size_t freeObjectSlots_ = 0;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<PendingDestroy> delayedDestroys_;
+  std::vector<Script*> updatables_;
+  size_t nullUpdatables_ = 0;
+  std::vector<Ref<Script>> pendingStarts_;
+  std::vector<System> systems_[static_cast<int>(LoopPhase::Count)];
+  int nextSystemId_ = 1;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+  std::vector<std::type_index> serviceOrder_;
+  int activeScene_ = 1;
+  int nextSceneHandle_ = 2;
+  int buildingScene_ = 0;
+  World* previous_ = nullptr;
+  bool tearingDown_ = false;
+
+  friend class PlayerLoop;
+};
+
+// Convenience forms of the world's searches, as game code calls them.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return World::current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace gc
