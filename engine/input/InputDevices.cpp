@@ -1,0 +1,102 @@
+#include "engine/input/InputDevices.h"
+
+namespace gc {
+
+namespace {
+
+bool ValidPad(int pad) { return pad >= 0 && pad < kMaxGamepads; }
+
+}  // namespace
+
+void InputDevices::PressKey(KeyCode key) { keys_[static_cast<int>(key)].Press(); }
+void InputDevices::ReleaseKey(KeyCode key) { keys_[static_cast<int>(key)].Release(); }
+
+void InputDevices::MoveMouse(Vector2 position) {
+  if (!mouseKnown_) {
+    // The first position is where the pointer is, not a movement.
+    mousePosition_ = position;
+    mouseKnown_ = true;
+  }
+  pendingMouse_ = position;
+}
+
+void InputDevices::Scroll(Vector2 delta) { pendingScroll_ += delta; }
+
+void InputDevices::PressGamepadButton(int pad, GamepadButton button) {
+  if (!ValidPad(pad)) return;
+  pads_[pad].connected = true;
+  pads_[pad].button(button).Press();
+  UpdateAnyPadKey(button);
+}
+
+void InputDevices::ReleaseGamepadButton(int pad, GamepadButton button) {
+  if (!ValidPad(pad)) return;
+  pads_[pad].button(button).Release();
+  UpdateAnyPadKey(button);
+}
+
+void InputDevices::SetGamepadAxis(int pad, GamepadAxis axis, float value) {
+  if (!ValidPad(pad)) return;
+  pads_[pad].connected = true;
+  pads_[pad].SetAxis(axis, value);
+}
+
+void InputDevices::ConnectGamepad(int pad) {
+  if (ValidPad(pad)) pads_[pad].connected = true;
+}
+
+void InputDevices::DisconnectGamepad(int pad) {
+  if (!ValidPad(pad)) return;
+  pads_[pad].ReleaseAll();
+  pads_[pad].connected = false;
+  for (int b = 0; b < kGamepadButtonCount; ++b) UpdateAnyPadKey(static_cast<GamepadButton>(b));
+}
+
+// The gamepad key codes stand for "this button on any pad".
+void InputDevices::UpdateAnyPadKey(GamepadButton button) {
+  bool any = false;
+  for (const GamepadState& p : pads_) any = any || p.button(button).pressed();
+  ButtonState& key = keys_[static_cast<int>(GamepadKey(button))];
+  if (any) {
+    key.Press();
+  } else {
+    key.Release();
+  }
+}
+
+void InputDevices::ReleaseAll() {
+  for (ButtonState& k : keys_) k.Release();
+  for (GamepadState& p : pads_) p.ReleaseAll();
+  touches_.CancelAll();
+}
+
+template <class F>
+void InputDevices::ForEachButton(F f) {
+  for (ButtonState& k : keys_) f(k);
+  for (GamepadState& p : pads_) {
+    for (int b = 0; b < kGamepadButtonCount; ++b) f(p.button(static_cast<GamepadButton>(b)));
+  }
+}
+
+void InputDevices::BeginFrame() {
+  for (ButtonState& k : keys_) k.BeginFrame();
+  for (GamepadState& p : pads_) p.BeginFrame();
+  touches_.BeginFrame();
+  pointerDelta_ = pendingMouse_ - mousePosition_;
+  mousePosition_ = pendingMouse_;
+  if (touches_.count() > 0 && touches_.touch(0).phase == TouchPhase::Moved) {
+    pointerDelta_ += touches_.touch(0).deltaPosition;
+  }
+  scrollDelta_ = pendingScroll_;
+  pendingScroll_ = Vector2::zero();
+}
+
+void InputDevices::BeginFixedStep() {
+  ForEachButton([](ButtonState& b) { b.BeginFixedStep(); });
+}
+
+void InputDevices::EndFixedStep() {
+  ForEachButton([](ButtonState& b) { b.EndFixedStep(); });
+}
+
+}  // namespace gc

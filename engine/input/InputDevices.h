@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+
+#include "engine/input/ButtonState.h"
+#include "engine/input/GamepadState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/TouchTracker.h"
+#include "engine/math/Vector2.h"
+
+namespace gc {
+
+// The raw devices: keyboard and mouse buttons by key code, pointer motion, touches and pads.
+// Window events and scripted steps write here between frames; BeginFrame turns them into the
+// state of the coming frame.
+class InputDevices {
+ public:
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  void MoveMouse(Vector2 position);
+  void Scroll(Vector2 delta);
+  void PressGamepadButton(int pad, GamepadButton button);
+  void ReleaseGamepadButton(int pad, GamepadButton button);
+  void SetGamepadAxis(int pad, GamepadAxis axis, float value);
+  void ConnectGamepad(int pad);
+  void DisconnectGamepad(int pad);
+  TouchTracker& touches() { return touches_; }
+  const TouchTracker& touches() const { return touches_; }
+  void ReleaseAll();
+
+  void BeginFrame();
+  void BeginFixedStep();
+  void EndFixedStep();
+
+  const ButtonState& key(KeyCode k) const { return keys_[static_cast<int>(k)]; }
+  const GamepadState& gamepad(int pad) const { return pads_[pad]; }
+  Vector2 mousePosition() const { return mousePosition_; }
+  // Pointer motion of this frame: the mouse plus the drag of the first finger, in pixels.
+  Vector2 pointerDelta() const { return pointerDelta_; }
+  Vector2 scrollDelta() const { return scrollDelta_; }
+
+ private:
+  void UpdateAnyPadKey(GamepadButton button);
+  template <class F>
+  void ForEachButton(F f);
+
+  std::array<ButtonState, kKeyCodeCount> keys_{};
+  std::array<GamepadState, kMaxGamepads> pads_{};
+  TouchTracker touches_;
+  Vector2 pendingMouse_;
+  Vector2 mousePosition_;
+  Vector2 pendingScroll_;
+  Vector2 scrollDelta_;
+  Vector2 pointerDelta_;
+  bool mouseKnown_ = false;
+};
+
+}  // namespace gc

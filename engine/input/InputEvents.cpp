@@ -1,0 +1,52 @@
+#include "engine/input/InputEvents.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
+namespace gc {
+
+namespace {
+
+InputDevices& Devices() { return Input::system().devices(); }
+
+bool ValidMouseButton(int button) { return button >= 0 && button < kMouseButtonCount; }
+
+}  // namespace
+
+void InputEvents::KeyDown(KeyCode key) {
+  if (key != KeyCode::None) Devices().PressKey(key);
+}
+
+void InputEvents::KeyUp(KeyCode key) {
+  if (key != KeyCode::None) Devices().ReleaseKey(key);
+}
+
+void InputEvents::MouseMove(Vector2 position) { Devices().MoveMouse(position); }
+
+void InputEvents::MouseButtonDown(int button) {
+  if (ValidMouseButton(button)) Devices().PressKey(MouseButtonKey(button));
+}
+
+void InputEvents::MouseButtonUp(int button) {
+  if (ValidMouseButton(button)) Devices().ReleaseKey(MouseButtonKey(button));
+}
+
+void InputEvents::MouseWheel(Vector2 delta) { Devices().Scroll(delta); }
+
+void InputEvents::TouchBegin(int fingerId, Vector2 position) { Devices().touches().Begin(fingerId, position); }
+void InputEvents::TouchMove(int fingerId, Vector2 position) { Devices().touches().Move(fingerId, position); }
+void InputEvents::TouchEnd(int fingerId, Vector2 position) { Devices().touches().End(fingerId, position); }
+
+void InputEvents::GamepadConnected(int pad) { Devices().ConnectGamepad(pad); }
+void InputEvents::GamepadDisconnected(int pad) { Devices().DisconnectGamepad(pad); }
+
+void InputEvents::GamepadButtonDown(int pad, GamepadButton button) { Devices().PressGamepadButton(pad, button); }
+void InputEvents::GamepadButtonUp(int pad, GamepadButton button) { Devices().ReleaseGamepadButton(pad, button); }
+
+void InputEvents::GamepadAxisMoved(int pad, GamepadAxis axis, float value) {
+  Devices().SetGamepadAxis(pad, axis, value);
+}
+
+void InputEvents::FocusLost() { Devices().ReleaseAll(); }
+
+}  // namespace gc

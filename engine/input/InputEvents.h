@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/input/Gamepad.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+namespace gc {
+
+// How the devices' news reaches the input server: the window layer calls these for its events
+// (SdlInput does it for SDL), scenario steps call them headless. All positions are pixels from
+// the bottom-left corner; sticks have +Y up. What is fed becomes visible at the next frame.
+class InputEvents {
+ public:
+  static void KeyDown(KeyCode key);
+  static void KeyUp(KeyCode key);
+  static void MouseMove(Vector2 position);
+  static void MouseButtonDown(int button);
+  static void MouseButtonUp(int button);
+  static void MouseWheel(Vector2 delta);
+  static void TouchBegin(int fingerId, Vector2 position);
+  static void TouchMove(int fingerId, Vector2 position);
+  static void TouchEnd(int fingerId, Vector2 position);
+  static void GamepadConnected(int pad);
+  static void GamepadDisconnected(int pad);
+  static void GamepadButtonDown(int pad, GamepadButton button);
+  static void GamepadButtonUp(int pad, GamepadButton button);
+  static void GamepadAxisMoved(int pad, GamepadAxis axis, float value);
+  // The window lost focus: every key and button is let go and every touch is cancelled, so
+  // nothing stays held while the player is elsewhere.
+  static void FocusLost();
+};
+
+}  // namespace gc
