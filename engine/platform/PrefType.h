@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace gc {
+
+// The kind of a saved key's value: a 32-bit signed integer or a UTF-8 text.
+enum class PrefType { Int, Text };
+
+inline const char* PrefTypeName(PrefType type) { return type == PrefType::Int ? "int" : "text"; }
+
+// One saved key as a listing shows it; `value` is the integer in decimal or the text itself.
+struct PrefEntry {
+  std::string key;
+  PrefType type;
+  std::string value;
+};
+
+}  // namespace gc

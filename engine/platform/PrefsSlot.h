@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/platform/PrefsStore.h"
+
+namespace gc {
+
+// The store a static saved-key API works on. The app opens the data folder's file; tests hand in
+// a store of their own. Until either happens, keys live in memory and a warning says so.
+class PrefsSlot {
+ public:
+  explicit PrefsSlot(std::string fileName) : fileName_(std::move(fileName)) {}
+
+  PrefsStore& store();
+  // A store owned elsewhere (a test's, or the app's); nullptr lets go of it.
+  void Use(PrefsStore* store);
+  void Use(std::unique_ptr<PrefsStore> store);
+  // Opens this slot's file in the data folder and uses it. Throws std::runtime_error when the
+  // folder or the file cannot be opened.
+  PrefsStore& OpenDefault();
+
+  const std::string& fileName() const { return fileName_; }
+
+ private:
+  std::string fileName_;
+  std::unique_ptr<PrefsStore> owned_;
+  PrefsStore* current_ = nullptr;
+};
+
+}  // namespace gc

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/PrefType.h"
+
+namespace gc {
+
+class PrefsDatabase;
+
+// Saved keys: 32-bit integers and texts by key. Reads come from memory; every write reaches the
+// file before the call returns, so a killed game keeps it. One store per file (the game's
+// prefs.db, the native plug-in's native_prefs.db), or one in memory for tests.
+class PrefsStore {
+ public:
+  static constexpr const char* kGameFile = "prefs.db";
+  static constexpr const char* kNativeFile = "native_prefs.db";
+
+  // Opens or creates the file; see PrefsDatabase::Open for how a damaged file is handled.
+  static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> InMemory();
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // A key keeps the type of its last write. A read of the other type, or of an absent key,
+  // yields the default.
+  void SetInt(std::string_view key, int32_t value);
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  // Makes every write so far survive a power cut as well.
+  void Save();
+
+  std::optional<PrefType> TypeOf(std::string_view key) const;
+  std::optional<PrefEntry> Find(std::string_view key) const;
+  // Every key, sorted by key.
+  std::vector<PrefEntry> List() const;
+  // A value typed by hand (the prefs command): an int key takes only a 32-bit integer, a text key
+  // takes any text, and a new key becomes an int when the whole value is one, else a text.
+  // Returns an empty text when stored, else why it was refused.
+  std::string SetFromText(std::string_view key, std::string_view text);
+
+  // Empty for a store in memory.
+  std::filesystem::path file() const;
+
+ private:
+  using Value = std::variant<int32_t, std::string>;
+  explicit PrefsStore(std::unique_ptr<PrefsDatabase> database);
+  static PrefEntry ToEntry(const std::string& key, const Value& value);
+
+  std::map<std::string, Value, std::less<>> values_;
+  std::unique_ptr<PrefsDatabase> database_;
+};
+
+}  // namespace gc
