@@ -1,0 +1,106 @@
+#include "engine/animation/AnimationJson.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/animation/AnimationLoadError.h"
+
+namespace gc {
+
+AnimationJson::AnimationJson(const nlohmann::json& value, const std::string& file, std::string path)
+    : value_(&value), file_(&file), path_(std::move(path)) {}
+
+void AnimationJson::Fail(std::string_view what) const {
+  std::string where = path_.empty() ? std::string("(top)") : path_;
+  throw AnimationLoadError(*file_ + ": " + where + ": " + std::string(what));
+}
+
+AnimationJson AnimationJson::operator[](std::string_view key) const {
+  std::optional<AnimationJson> found = Find(key);
+  if (!found) Fail("missing \"" + std::string(key) + "\"");
+  return *found;
+}
+
+std::optional<AnimationJson> AnimationJson::Find(std::string_view key) const {
+  if (!value_->is_object()) Fail("expected an object");
+  auto it = value_->find(key);
+  if (it == value_->end()) return std::nullopt;
+  std::string childPath = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  return AnimationJson(*it, *file_, std::move(childPath));
+}
+
+AnimationJson AnimationJson::At(size_t index) const {
+  return AnimationJson(value_->at(index), *file_, path_ + "[" + std::to_string(index) + "]");
+}
+
+void AnimationJson::ExpectObject(std::initializer_list<std::string_view> allowed) const {
+  if (!value_->is_object()) Fail("expected an object");
+  for (const auto& item : value_->items()) {
+    bool known = false;
+    for (std::string_view key : allowed) known = known || key == item.key();
+    if (!known) Fail("unknown key \"" + item.key() + "\"");
+  }
+}
+
+size_t AnimationJson::ArraySize() const {
+  if (!value_->is_array()) Fail("expected an array");
+  return value_->size();
+}
+
+float AnimationJson::Float() const {
+  if (!value_->is_number()) Fail("expected a number");
+  double v = value_->get<double>();
+  if (!std::isfinite(v)) Fail("not a finite number");
+  return static_cast<float>(v);
+}
+
+int AnimationJson::Int() const {
+  if (!value_->is_number_integer()) Fail("expected an integer");
+  return value_->get<int>();
+}
+
+bool AnimationJson::Bool() const {
+  if (!value_->is_boolean()) Fail("expected true or false");
+  return value_->get<bool>();
+}
+
+std::string AnimationJson::String() const {
+  if (!value_->is_string()) Fail("expected a string");
+  std::string s = value_->get<std::string>();
+  if (s.empty()) Fail("empty string");
+  return s;
+}
+
+Vector3 AnimationJson::Vector() const {
+  if (ArraySize() != 3) Fail("expected [x, y, z]");
+  return {At(0).Float(), At(1).Float(), At(2).Float()};
+}
+
+float AnimationJson::FloatOr(std::string_view key, float fallback) const {
+  std::optional<AnimationJson> found = Find(key);
+  return found ? found->Float() : fallback;
+}
+
+bool AnimationJson::BoolOr(std::string_view key, bool fallback) const {
+  std::optional<AnimationJson> found = Find(key);
+  return found ? found->Bool() : fallback;
+}
+
+nlohmann::json ParseAnimationJson(std::string_view text, const std::string& file) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
+    throw AnimationLoadError(file + ": does not parse: " + e.what());
+  }
+}
+
+nlohmann::json ReadAnimationJsonFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AnimationLoadError(file + ": cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseAnimationJson(text.str(), file);
+}
+
+}  // namespace gc
