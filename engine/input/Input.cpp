@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputService.h"
 #include "engine/input/InputSystem.h"
 
 namespace gc {
@@ -22,8 +23,8 @@ bool FixedStep() { return Input::system().inFixedStep(); }
 }  // namespace
 
 InputSystem& Input::system() {
-  static InputSystem instance;
-  return instance;
+  InputService::AttachToCurrentWorld();
+  return InputSystem::instance();
 }
 
 bool Input::GetKey(KeyCode key) { return system().devices().key(key).held(); }

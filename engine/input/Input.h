@@ -64,8 +64,9 @@ class Input {
   static void ReleaseVirtualButton(std::string_view name);
   static bool HasVirtualButton(std::string_view name);
 
-  // The player loop: BeginFrame once a frame before any script runs, with the frame's
+  // Frame boundaries: BeginFrame once a frame before any script runs, with the frame's
   // unscaled time; Begin/EndFixedStep around the scripts and physics of each fixed step.
+  // A world's player loop does this itself (InputService); call them by hand only without one.
   static void BeginFrame(float unscaledDeltaTime);
   static void BeginFixedStep();
   static void EndFixedStep();
@@ -74,6 +75,7 @@ class Input {
   // Every device at rest, default bindings only, no virtual names (a new test or session).
   static void Reset();
 
+  // The server behind these calls, attached to the current world's loop (see InputService).
   static InputSystem& system();
 };
 

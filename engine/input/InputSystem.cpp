@@ -36,6 +36,11 @@ void RemoveVirtualUser(std::vector<std::unique_ptr<T>>& list, std::string_view n
 
 InputSystem::InputSystem() { InstallDefaultBindings(*this); }
 
+InputSystem& InputSystem::instance() {
+  static InputSystem server;
+  return server;
+}
+
 void InputSystem::BeginFrame(float unscaledDeltaTime) {
   float dt = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
   devices_.BeginFrame();

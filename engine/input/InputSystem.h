@@ -18,6 +18,10 @@ class InputSystem {
  public:
   InputSystem();
 
+  // The one server of the process. Scripts go through Input, which also attaches it to the
+  // current world's loop; this accessor does not.
+  static InputSystem& instance();
+
   InputDevices& devices() { return devices_; }
   const InputDevices& devices() const { return devices_; }
 
