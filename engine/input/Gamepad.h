@@ -26,6 +26,11 @@ inline KeyCode GamepadKey(GamepadButton button) {
   return static_cast<KeyCode>(static_cast<int>(KeyCode::GamepadA) + static_cast<int>(button));
 }
 
+// Button names as scenes write them ("A", "LeftShoulder", "DPadUp") or as the window reports
+// them ("a", "leftshoulder", "dpup"); letter case ignored.
+std::string_view GamepadButtonName(GamepadButton button);
+std::optional<GamepadButton> ParseGamepadButton(std::string_view name);
+
 // Axis names as scenes write them: "LeftX", "RightY", "LeftTrigger" (letter case ignored).
 std::string_view GamepadAxisName(GamepadAxis axis);
 std::optional<GamepadAxis> ParseGamepadAxis(std::string_view name);

@@ -129,7 +129,13 @@ TEST_F(InputTest, KeyNamesReadBackAsScenesWriteThem) {
   for (int k = 0; k < kKeyCodeCount; ++k) {
     EXPECT_EQ(ParseKeyCode(KeyCodeName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k));
   }
+  // The window reports pads by these names.
   EXPECT_EQ(ParseGamepadAxis("lefty"), GamepadAxis::LeftY);
+  EXPECT_EQ(ParseGamepadAxis("righttrigger"), GamepadAxis::RightTrigger);
+  EXPECT_EQ(ParseGamepadButton("dpleft"), GamepadButton::DPadLeft);
+  EXPECT_EQ(ParseGamepadButton("leftshoulder"), GamepadButton::LeftShoulder);
+  EXPECT_EQ(ParseGamepadButton("a"), GamepadButton::A);
+  EXPECT_EQ(ParseGamepadButton("Trigger"), std::nullopt);
   EXPECT_EQ(GamepadKey(GamepadButton::DPadRight), KeyCode::GamepadDPadRight);
 }
 
