@@ -7,6 +7,16 @@
 
 namespace gc {
 
+void LoadContext::Defer(std::function<void()> step) {
+  deferred_.push_back([where = where, step = std::move(step)] {
+    try {
+      step();
+    } catch (const FieldError& e) {
+      throw FieldError(where.empty() ? e.what() : where + ": " + e.what());
+    }
+  });
+}
+
 void LoadContext::RunDeferred() {
   // Deferred steps may defer more (a property set after its references resolve).
   while (!deferred_.empty()) {

@@ -34,8 +34,11 @@ class LoadContext {
  public:
   virtual ~LoadContext() = default;
   virtual GameObject* ResolveObject(const std::string& reference) = 0;  // throws FieldError
-  void Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
+  // Runs after every object of the file exists; its errors carry the `where` of the moment.
+  void Defer(std::function<void()> step);
   void RunDeferred();
+  // What is being read ("object path: component Type: field name"), for messages.
+  std::string where;
 
  private:
   std::vector<std::function<void()>> deferred_;

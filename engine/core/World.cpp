@@ -9,7 +9,12 @@
 namespace gc {
 namespace {
 World* currentWorld = nullptr;
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
 }
+}  // namespace
 
 World::World() : routines_(std::make_unique<RoutineScheduler>(clock_)), previous_(currentWorld) {
   currentWorld = this;
@@ -112,13 +117,6 @@ void World::ProcessDestroyQueue() {
   }
 }
 
-namespace {
-void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
-  out.push_back(go);
-  for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
-}
-}  // namespace
-
 void World::DestroyObjectNow(GameObject* go, std::vector<std::unique_ptr<GameObject>>& graveyard) {
   std::vector<GameObject*> subtree;
   CollectSubtree(go, subtree);
@@ -181,6 +179,25 @@ void World::MarkDontDestroyOnLoad(GameObject* root) {
 
 void World::BeginBuildingScene(int handle) { buildingScene_ = handle; }
 void World::EndBuildingScene() { buildingScene_ = 0; }
+int World::SwapBuildingScene(int handle) { return std::exchange(buildingScene_, handle); }
+
+void World::MoveToScene(GameObject* root, int handle) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) {
+    o->sceneHandle_ = handle;
+    o->isTemplate_ = handle == kTemplateScene;
+  }
+}
+
+void World::WakeTree(GameObject* root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) {
+    if (!o->handle_->object || !o->activeInHierarchy_) continue;
+    for (size_t k = 0; k < o->components_.size(); ++k) WakeComponent(o->components_[k].get());
+  }
+}
 
 void World::WakeScene(int handle) {
   for (size_t i = 0; i < objects_.size(); ++i) {

@@ -76,6 +76,12 @@ class World {
   // Objects of a scene under construction exist but do not wake and are not found.
   void BeginBuildingScene(int handle);
   void EndBuildingScene();
+  // Sets the scene under construction and returns the previous one (loads can nest: templates).
+  int SwapBuildingScene(int handle);
+  // Moves a root object and its children into a scene.
+  void MoveToScene(GameObject* root, int handle);
+  // Runs Awake/OnEnable for every component of the tree that is live and active.
+  void WakeTree(GameObject* root);
   bool isBuildingScene() const { return buildingScene_ != 0; }
   // Wakes every object of the built scene, in creation order.
   void WakeScene(int handle);

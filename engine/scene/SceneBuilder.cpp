@@ -1,0 +1,193 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
+
+namespace gc {
+namespace {
+
+const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
+                                   "scale", "template", "components", "children"};
+
+bool IsObjectKey(const std::string& key) {
+  for (const char* k : kObjectKeys)
+    if (key == k) return true;
+  return false;
+}
+
+}  // namespace
+
+Json SceneBuilder::Parse(const std::string& text, const std::string& fileName) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw SceneError(fileName + ": not valid JSON: " + e.what());
+  }
+}
+
+void SceneBuilder::Fail(const std::string& where, const std::string& what) const {
+  throw SceneError(file_ + ": " + where + ": " + what);
+}
+
+std::vector<GameObject*> SceneBuilder::BuildScene(const Json& scene) {
+  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+    Fail("/", "a scene is an object with an \"objects\" list");
+  for (const Json& object : scene["objects"]) roots_.push_back(Build(object, nullptr, ""));
+  Finish();
+  return roots_;
+}
+
+GameObject* SceneBuilder::BuildObject(const Json& object, Transform* parent) {
+  GameObject* go = Build(object, parent, parent ? parent->gameObject()->path() : "");
+  roots_.push_back(go);
+  return go;
+}
+
+void SceneBuilder::Finish() {
+  try {
+    RunDeferred();
+  } catch (const FieldError& e) {
+    throw SceneError(file_ + ": " + e.what());
+  } catch (const AssetError& e) {
+    throw SceneError(file_ + ": " + e.what());
+  }
+}
+
+GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std::string& parentPath) {
+  if (!object.is_object()) Fail(parentPath.empty() ? "/" : parentPath, "an object entry must be a JSON object");
+  std::string name = object.value("name", std::string("GameObject"));
+  std::string where = parentPath.empty() ? "/" + name : parentPath + "/" + name;
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!IsObjectKey(it.key())) Fail(where, "unknown key \"" + it.key() + "\"");
+
+  GameObject* go;
+  if (object.contains("template")) {
+    const Json& t = object["template"];
+    if (!t.is_string()) Fail(where, "\"template\" must be a text like \"@templates/NAME\"");
+    GameObject* original;
+    try {
+      original = Templates::Get(t.get<std::string>());
+    } catch (const SceneError& e) {
+      Fail(where, e.what());
+    }
+    go = CloneTree(original, parent);
+    go->SetName(name);
+  } else {
+    go = GameObject::Create(name, parent);
+  }
+  if (object.contains("id")) {
+    if (!object["id"].is_string()) Fail(where, "\"id\" must be a text");
+    if (!ids_.emplace(object["id"].get<std::string>(), go).second)
+      Fail(where, "id \"" + object["id"].get<std::string>() + "\" is used twice");
+  }
+  ApplyObjectKeys(go, object, where);
+  if (object.contains("components")) ApplyComponents(go, object["components"], where);
+  if (object.contains("children")) {
+    if (!object["children"].is_array()) Fail(where, "\"children\" must be a list");
+    for (const Json& child : object["children"]) Build(child, go->transform(), where);
+  }
+  if (object.contains("active")) {
+    if (!object["active"].is_boolean()) Fail(where, "\"active\" must be true or false");
+    go->SetActive(object["active"].get<bool>());
+  }
+  return go;
+}
+
+void SceneBuilder::ApplyObjectKeys(GameObject* go, const Json& object, const std::string& where) {
+  try {
+    if (object.contains("tag")) go->SetTag(object["tag"].get<std::string>());
+    if (object.contains("layer")) {
+      int layer = object["layer"].get<int>();
+      if (layer < 0 || layer > 31) Fail(where, "layer " + std::to_string(layer) + " is outside 0..31");
+      go->SetLayer(layer);
+    }
+    Transform* t = go->transform();
+    if (object.contains("position")) {
+      Vector3 p;
+      ValueTraits<Vector3>::Read(object["position"], p, *this);
+      t->SetLocalPosition(p);
+    }
+    if (object.contains("rotation")) {
+      Quaternion q;
+      ValueTraits<Quaternion>::Read(object["rotation"], q, *this);
+      t->SetLocalRotation(q);
+    }
+    if (object.contains("scale")) {
+      Vector3 s;
+      ValueTraits<Vector3>::Read(object["scale"], s, *this);
+      t->SetLocalScale(s);
+    }
+  } catch (const FieldError& e) {
+    Fail(where, e.what());
+  } catch (const Json::exception& e) {
+    Fail(where, std::string("wrong type: ") + e.what());
+  }
+}
+
+void SceneBuilder::ApplyComponents(GameObject* go, const Json& components, const std::string& where) {
+  if (!components.is_array()) Fail(where, "\"components\" must be a list");
+  std::unordered_map<std::string, int> seen;  // which template component of a type comes next
+  for (const Json& entry : components) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+      Fail(where, "each component needs a \"type\" text");
+    std::string typeName = entry["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) Fail(where, "unknown component \"" + typeName + "\"");
+    std::string at = where + ": component " + typeName;
+    Component* target = nullptr;
+    int index = seen[typeName]++;
+    for (const auto& existing : go->components())
+      if (TypeRegistry::Of(existing.get()) == type && index-- == 0) {
+        target = existing.get();
+        break;
+      }
+    if (!target) {
+      if (typeName == "Transform") Fail(at, "every object has its transform already");
+      if (!type->create) Fail(at, "this type cannot be added (it is abstract)");
+      target = type->create(go);
+    }
+    ApplyFields(target, *type, entry, at);
+  }
+}
+
+void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const std::string& where) {
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    if (it.key() == "type") continue;
+    const FieldInfo* field = type.FindField(it.key());
+    if (!field) Fail(where, "unknown field \"" + it.key() + "\"");
+    this->where = where + ": field " + it.key();
+    try {
+      field->read(c, it.value(), *this);
+    } catch (const FieldError& e) {
+      Fail(where + ": field " + it.key(), e.what());
+    } catch (const AssetError& e) {
+      Fail(where + ": field " + it.key(), e.what());
+    }
+    this->where.clear();
+  }
+}
+
+GameObject* SceneBuilder::ResolveObject(const std::string& reference) {
+  if (reference.rfind("@", 0) == 0) {
+    try {
+      return Templates::Get(reference);
+    } catch (const SceneError& e) {
+      throw FieldError(e.what());
+    }
+  }
+  if (reference.empty() || reference[0] != '#')
+    throw FieldError("\"" + reference + "\" is not a reference (write \"#id\" or \"@templates/NAME\")");
+  std::string key = reference.substr(1);
+  if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+  // A path of names from one of this file's roots.
+  std::string first = key.substr(0, key.find('/'));
+  std::string rest = key.find('/') == std::string::npos ? "" : key.substr(key.find('/') + 1);
+  for (GameObject* root : roots_) {
+    if (root->name() != first) continue;
+    if (rest.empty()) return root;
+    if (Transform* t = root->transform()->Find(rest)) return t->gameObject();
+  }
+  throw FieldError("dangling reference " + reference + ": no object of this file has that id or path");
+}
+
+}  // namespace gc

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+
+using namespace gc;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> wakeOrder;
+
+class Probe : public Script {
+ public:
+  int count = 0;
+  float speed = 1.5f;
+  std::string label;
+  Vector3 offset;
+  Ref<GameObject> target;
+  Ref<Probe> partner;
+  std::vector<int> list;
+  bool awakeSawPartner = false;
+  void Awake() override {
+    wakeOrder.push_back(name() + ".Awake");
+    awakeSawPartner = static_cast<bool>(partner);
+  }
+  void Start() override { wakeOrder.push_back(name() + ".Start"); }
+};
+
+}  // namespace
+
+GC_REFLECT(Probe, Script) {
+  type.Field("count", &Probe::count)
+      .Field("speed", &Probe::speed)
+      .Field("label", &Probe::label)
+      .Field("offset", &Probe::offset)
+      .Field("target", &Probe::target)
+      .Field("partner", &Probe::partner)
+      .Field("list", &Probe::list);
+}
+
+namespace {
+
+class SceneTest : public test::TestWorld {
+ protected:
+  SceneTest() {
+    wakeOrder.clear();
+    dir = fs::temp_directory_path() / ("gc_scene_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "templates");
+    previousRoot = Content::Root();
+    Content::SetRoot(dir.string());
+    Write("build.json", R"({"scenes": ["A", "B", "Bad"]})");
+    Write("templates/Crate.json", R"({"name": "Crate", "components": [{"type": "Probe", "count": 7}],
+      "children": [{"name": "Lid", "id": "lid"}]})");
+    Write("scenes/A.json", R"({"objects": [
+      {"name": "Hero", "id": "hero", "tag": "Player", "layer": 8, "position": [1, 2, 3],
+       "components": [{"type": "Probe", "count": 3, "label": "héros", "offset": [0, 1, 0],
+                       "target": "#box", "partner": "#box", "list": [1, 2, 3]}]},
+      {"name": "Box", "id": "box", "template": "@templates/Crate", "components": [{"type": "Probe", "speed": 9}]},
+      {"name": "Off", "active": false, "components": [{"type": "Probe"}]}
+    ]})");
+    Write("scenes/B.json", R"({"objects": [{"name": "Other", "components": [{"type": "Probe"}]}]})");
+  }
+  ~SceneTest() override {
+    Content::SetRoot(previousRoot);
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+
+  fs::path dir;
+  std::string previousRoot;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, LoadsObjectsFieldsReferencesAndTemplates) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+  GameObject* hero = GameObject::Find("Hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->tag(), "Player");
+  EXPECT_EQ(hero->layer(), 8);
+  EXPECT_EQ(hero->transform()->position(), (Vector3{1, 2, 3}));
+  auto* probe = hero->GetComponent<Probe>();
+  EXPECT_EQ(probe->count, 3);
+  EXPECT_EQ(probe->label, "héros");
+  EXPECT_EQ(probe->list, (std::vector<int>{1, 2, 3}));
+  GameObject* box = GameObject::Find("Box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(probe->target.get(), box);
+  EXPECT_EQ(probe->partner.get(), box->GetComponent<Probe>());
+  EXPECT_TRUE(probe->awakeSawPartner) << "references resolve before anything wakes";
+  EXPECT_EQ(box->GetComponent<Probe>()->count, 7) << "template value kept";
+  EXPECT_FLOAT_EQ(box->GetComponent<Probe>()->speed, 9) << "scene patch applied";
+  EXPECT_NE(box->transform()->Find("Lid"), nullptr);
+  EXPECT_EQ(GameObject::Find("Off"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "A");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+  Frames(1);
+  EXPECT_EQ(wakeOrder, (std::vector<std::string>{"Hero.Awake", "Box.Awake", "Hero.Start", "Box.Start"}));
+}
+
+TEST_F(SceneTest, RefusedFilesNameFileObjectAndFieldAndKeepTheOldScene) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {R"({"objects": [ {"name": )", "not valid JSON"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "/X: unknown component \"Nope\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "cnt": 1}]}]})",
+       "/X: component Probe: unknown field \"cnt\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "count": "many"}]}]})",
+       "/X: component Probe: field count: expected int, got text"},
+      {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Probe", "target": "#ghost"}]}]}]})",
+       "/X/Y: component Probe: field target: dangling reference #ghost"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
+       "field offset: expected Vector3"},
+  };
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  for (const auto& c : cases) {
+    test::LogCapture logs;
+    Write("scenes/Bad.json", c.text);
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Bad")) << c.text;
+    ASSERT_EQ(logs.lines().size(), 1u) << c.text;
+    EXPECT_NE(logs.lines()[0].message.find("Bad.json"), std::string::npos) << logs.lines()[0].message;
+    EXPECT_NE(logs.lines()[0].message.find(c.expected), std::string::npos) << logs.lines()[0].message;
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
+    EXPECT_NE(GameObject::Find("Other"), nullptr);
+    EXPECT_EQ(GameObject::Find("X"), nullptr);
+  }
+}
+
+TEST_F(SceneTest, HeldBackAsyncLoadCreatesNothingUntilActivation) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  auto op = SceneManager::LoadSceneAsync("A");
+  op->allowSceneActivation = false;
+  Frames(3);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(GameObject::Find("Hero"), nullptr);
+  EXPECT_TRUE(wakeOrder.empty() || wakeOrder.back() == "Other.Start");
+  op->allowSceneActivation = true;
+  Frames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(GameObject::Find("Hero"), nullptr);
+  EXPECT_EQ(GameObject::Find("Other"), nullptr);
+}
+
+TEST_F(SceneTest, DirectLoadReplacesHeldBackOneAndUnknownNamesChangeNothing) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  auto op = SceneManager::LoadSceneAsync("A");
+  op->allowSceneActivation = false;
+  Frames(1);
+  SceneManager::LoadScene("B");
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("Hero"), nullptr);
+  test::LogCapture logs;
+  SceneManager::LoadScene("Nowhere");
+  SceneManager::LoadScene(17);
+  Frames(1);
+  EXPECT_EQ(logs.Count("Nowhere"), 1);
+  EXPECT_EQ(logs.Count("17"), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
+}
+
+TEST_F(SceneTest, SurvivorsStayAndTheOldSceneIsGoneBeforeTheNewWakes) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  GameObject* keeper = Create("Keeper");
+  Object::DontDestroyOnLoad(keeper);
+  Ref<GameObject> other(GameObject::Find("Other"));
+  int seenOthers = -1;
+  SceneManager::SubscribeSceneLoaded([&](const Scene&) { seenOthers = GameObject::Find("Other") ? 1 : 0; });
+  SceneManager::LoadScene("B");  // reload by its own name
+  Frames(1);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(seenOthers, 1) << "the reloaded scene's own Other";
+  EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+}
+
+TEST_F(SceneTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
+  GameObject* original = Create("Orig");
+  GameObject* child = Create("Child", original->transform());
+  auto* p = original->AddComponent<Probe>();
+  p->count = 42;
+  p->target = child;
+  p->partner = p;
+  Ref<GameObject> outside(Create("Outside"));
+  p->list = {5};
+  GameObject* copy = Instantiate(original, Vector3{3, 0, 0}, Quaternion::identity());
+  auto* q = copy->GetComponent<Probe>();
+  ASSERT_NE(q, p);
+  EXPECT_EQ(q->count, 42);
+  EXPECT_EQ(q->list, std::vector<int>{5});
+  EXPECT_EQ(q->target.get(), copy->transform()->Find("Child")->gameObject());
+  EXPECT_EQ(q->partner.get(), q);
+  EXPECT_EQ(copy->transform()->position().x, 3);
+  EXPECT_EQ(wakeOrder.back(), "Orig.Awake");
+}
