@@ -29,7 +29,11 @@ void CollectEvents(const AnimatorStateDef& state, float from, float to, bool inc
       if (Passes(e.time + loop, from, to, inclusive)) out.push_back({&e, layer});
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  std::string quoted(1, '"');
+  quoted.append(s).push_back('"');
+  return quoted;
+}
 
 bool BoolLike(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
 

@@ -1,0 +1,117 @@
+// Animator evaluation for a crowd: 500 characters, each with three layers and ten parameters,
+// driven the way game code drives them (a speed every frame, bools and triggers now and then).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "benchmarks/support/Figure.h"
+#include "engine/animation/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorState.h"
+
+namespace {
+
+const char* kCrowdGraph = R"({
+  "parameters": [
+    {"name": "Speed", "type": "float"}, {"name": "Turn", "type": "float"}, {"name": "Aim", "type": "float"},
+    {"name": "OnGround", "type": "bool", "default": true}, {"name": "Shoot", "type": "bool"},
+    {"name": "Crouch", "type": "bool"}, {"name": "Ammo", "type": "int", "default": 30},
+    {"name": "Punch", "type": "trigger"}, {"name": "Kick", "type": "trigger"}, {"name": "Dead", "type": "trigger"}
+  ],
+  "layers": [
+    {"name": "Base", "states": [
+      {"name": "Locomotion", "length": 1, "loop": true,
+       "blend": {"parameter": "Speed", "motions": [{"animation": "Idle", "threshold": 0},
+                 {"animation": "Walk", "threshold": 0.5}, {"animation": "Run", "threshold": 1}]},
+       "events": [{"time": 0.1, "method": "LeftFoot"}, {"time": 0.6, "method": "RightFoot"}],
+       "transitions": [
+         {"to": "Crouch", "conditions": [{"parameter": "Crouch", "is": true}], "duration": 0.2},
+         {"to": "Airborne", "conditions": [{"parameter": "OnGround", "is": false}], "duration": 0.1}]},
+      {"name": "Crouch", "length": 1, "loop": true,
+       "transitions": [{"to": "Locomotion", "conditions": [{"parameter": "Crouch", "is": false}], "duration": 0.2}]},
+      {"name": "Airborne", "length": 0.8, "loop": true,
+       "transitions": [{"to": "Locomotion", "conditions": [{"parameter": "OnGround", "is": true}], "duration": 0.1}]},
+      {"name": "Dead", "length": 1.5, "terminal": true}
+    ], "anyState": [{"to": "Dead", "conditions": [{"parameter": "Dead"}]}]},
+    {"name": "Melee", "states": [
+      {"name": "Empty", "animation": null},
+      {"name": "Punch", "length": 0.8, "events": [{"time": 0.35, "method": "Swing"}],
+       "transitions": [{"to": "Empty", "exitTime": 0.9, "duration": 0.1}]},
+      {"name": "Kick", "length": 1.0, "events": [{"time": 0.4, "method": "Swing"}],
+       "transitions": [{"to": "Empty", "exitTime": 0.9, "duration": 0.1}]}
+    ], "anyState": [{"to": "Punch", "conditions": [{"parameter": "Punch"}], "duration": 0.05},
+                    {"to": "Kick", "conditions": [{"parameter": "Kick"}], "duration": 0.05}]},
+    {"name": "Upper", "weight": 1, "mask": "upperBody", "states": [
+      {"name": "Rest", "animation": null,
+       "transitions": [{"to": "Aim", "conditions": [{"parameter": "Shoot", "is": true}], "duration": 0.1}]},
+      {"name": "Aim", "length": 0.4, "loop": true,
+       "blend": {"parameter": "Aim", "motions": [{"animation": "AimDown", "threshold": -1},
+                 {"animation": "AimAhead", "threshold": 0}, {"animation": "AimUp", "threshold": 1}]},
+       "events": [{"time": 0.5, "method": "Shot"}],
+       "transitions": [
+         {"to": "Reload", "conditions": [{"parameter": "Ammo", "equals": 0}], "duration": 0.1},
+         {"to": "Rest", "conditions": [{"parameter": "Shoot", "is": false}], "duration": 0.1}]},
+      {"name": "Reload", "length": 2, "onEnter": {"Ammo": 30}, "transitions": [{"to": "Aim", "exitTime": 1}]}
+    ]}
+  ]
+})";
+
+constexpr int kAnimators = 500;
+constexpr float kFrame = 1.0f / 60.0f;
+
+double Median(std::vector<double> samples) {
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+
+// One frame of game code and evaluation for every animator of the crowd.
+void Frame(std::vector<gc::AnimatorState>& crowd, int frame, std::vector<gc::FiredAnimationEvent>& events) {
+  events.clear();
+  for (int i = 0; i < kAnimators; ++i) {
+    gc::AnimatorState& a = crowd[i];
+    int t = frame + i * 7;
+    a.SetFloat("Speed", static_cast<float>(t % 120) / 120.0f);
+    a.SetFloat("Aim", static_cast<float>(t % 60) / 30.0f - 1.0f);
+    if (t % 90 == 0) a.SetBool("Shoot", (t / 90) % 2 == 0);
+    if (t % 45 == 0) a.SetTrigger((t / 45) % 2 ? "Punch" : "Kick");
+    if (t % 200 == 0) a.SetInteger("Ammo", 0);
+    a.Update(kFrame, &events);
+  }
+  benchmark::DoNotOptimize(events.data());
+}
+
+double& MedianFrameMs() {
+  static double ms = 0.0;
+  return ms;
+}
+
+void BM_Animators500(benchmark::State& state) {
+  auto controller = gc::AnimatorControllerReader::ReadText(kCrowdGraph, "crowd");
+  std::vector<gc::AnimatorState> crowd(kAnimators, gc::AnimatorState(controller));
+  std::vector<gc::FiredAnimationEvent> events;
+  events.reserve(kAnimators * 4);
+  std::vector<double> ms;
+  int frame = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    Frame(crowd, frame++, events);
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    ms.push_back(took.count() * 1e3);
+  }
+  MedianFrameMs() = Median(ms);
+  state.counters["median_ms"] = MedianFrameMs();
+}
+BENCHMARK(BM_Animators500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gc::bench::PrintFigure("anim.animators_500_ms", MedianFrameMs(), "ms", gc::bench::Target::AtMost, 0.3);
+  return 0;
+}
