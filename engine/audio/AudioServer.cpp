@@ -290,29 +290,20 @@ void AudioServer::Play(VoiceId id) {
   StartSource(*v);
 }
 
-void AudioServer::Pause(VoiceId id) {
-  AudioVoice* v = Find(id);
-  if (!v) return;
-  ForVoiceAndShots(*v, [&](AudioVoice& each) {
-    if (each.state != AudioVoice::State::Playing) return;
-    each.state = AudioVoice::State::Paused;
-    if (each.source) {
-      device_->MakeCurrent();
-      alSourcePause(each.source);
-    }
-  });
-}
+void AudioServer::Pause(VoiceId id) { Switch(id, int(AudioVoice::State::Playing), int(AudioVoice::State::Paused), false); }
 
-void AudioServer::UnPause(VoiceId id) {
+void AudioServer::UnPause(VoiceId id) { Switch(id, int(AudioVoice::State::Paused), int(AudioVoice::State::Playing), true); }
+
+void AudioServer::Switch(VoiceId id, int from, int to, bool resume) {
   AudioVoice* v = Find(id);
   if (!v) return;
   ForVoiceAndShots(*v, [&](AudioVoice& each) {
-    if (each.state != AudioVoice::State::Paused) return;
-    each.state = AudioVoice::State::Playing;
-    if (each.source) {
-      device_->MakeCurrent();
-      alSourcePlay(each.source);
-    }
+    if (each.state != static_cast<AudioVoice::State>(from)) return;
+    each.state = static_cast<AudioVoice::State>(to);
+    if (!each.source) return;
+    device_->MakeCurrent();
+    if (resume) alSourcePlay(each.source);
+    else alSourcePause(each.source);
   });
 }
 

@@ -101,6 +101,8 @@ class AudioServer {
   void StealOldestOneShot();
   void Advance(AudioVoice& v, double dt);
   void StopVoice(AudioVoice& v);
+  // Moves the voice and its one-shots from state `from` to `to` (AudioVoice::State values).
+  void Switch(VoiceId id, int from, int to, bool resume);
   template <typename Fn>
   void ForVoiceAndShots(AudioVoice& v, Fn fn);
 

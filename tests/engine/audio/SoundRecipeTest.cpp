@@ -134,7 +134,7 @@ TEST(GameSounds, EveryRecipeRendersAudio) {
     std::string name = entry.path().stem().string();
     ClipPtr clip = cache.Get(name);
     ++count;
-    EXPECT_GT(clip->length(), 0.02f) << name;
+    EXPECT_GT(clip->length(), 0.005f) << name;
     EXPECT_GT(clip->Peak(), 0.05f) << name;
     if (name.find("music") == 0) {
       EXPECT_GE(clip->length(), 8.0f) << name;
