@@ -1,5 +1,6 @@
 #include "engine/platform/PrefsStore.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/platform/PrefsDatabase.h"
@@ -84,6 +85,7 @@ std::vector<PrefEntry> PrefsStore::List() const {
   std::vector<PrefEntry> entries;
   entries.reserve(values_.size());
   for (const auto& [key, value] : values_) entries.push_back(ToEntry(key, value));
+  std::sort(entries.begin(), entries.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
   return entries;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -58,7 +58,12 @@ class PrefsStore {
   explicit PrefsStore(std::unique_ptr<PrefsDatabase> database);
   static PrefEntry ToEntry(const std::string& key, const Value& value);
 
-  std::map<std::string, Value, std::less<>> values_;
+  // Hashing a short key beats a walk down a tree of string compares; List sorts on demand.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   std::unique_ptr<PrefsDatabase> database_;
 };
 
