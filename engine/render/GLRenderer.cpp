@@ -1,0 +1,269 @@
+#include "engine/render/GLRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ShaderCode.h"
+#include "engine/render/ShadowFit.h"
+
+namespace gc {
+
+namespace {
+constexpr float kShadowNormalOffsetTexels = 1.5f;
+
+Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
+  // From clip space (-1..1) to texture space (0..1).
+  Matrix4x4 bias = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+  return bias * lightViewProjection;
+}
+}  // namespace
+
+GLRenderer::GLRenderer(GraphicsContext& context) : context_(context) {
+  cache_ = std::make_unique<GLResourceCache>();
+  sceneProgram_ = std::make_unique<GLProgram>("scene", ShaderCode::kSceneVertex, ShaderCode::kSceneFragment);
+  shadowProgram_ = std::make_unique<GLProgram>("shadow", ShaderCode::kShadowVertex, ShaderCode::kShadowFragment);
+  overlay_ = std::make_unique<GLOverlayPass>();
+  particles_ = std::make_unique<GLParticlePass>();
+  FindUniforms();
+  glGenBuffers(1, &instanceBuffer_);
+}
+
+GLRenderer::~GLRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
+
+void GLRenderer::FindUniforms() {
+  const GLProgram& p = *sceneProgram_;
+  uniforms_ = {p.Uniform("u_viewProj"),      p.Uniform("u_shadowMatrix"),    p.Uniform("u_shadowNormalOffset"),
+               p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),       p.Uniform("u_eye"),
+               p.Uniform("u_sunDirection"),  p.Uniform("u_sunColor"),        p.Uniform("u_shadowStrength"),
+               p.Uniform("u_ambientSky"),    p.Uniform("u_ambientGround"),   p.Uniform("u_fogColor"),
+               p.Uniform("u_fog"),           p.Uniform("u_lightPosRange"),   p.Uniform("u_lightColor"),
+               p.Uniform("u_lightSpot")};
+  shadowViewProj_ = shadowProgram_->Uniform("u_viewProj");
+}
+
+const RenderLight* GLRenderer::FindSun(const RenderScene& scene) const {
+  const RenderLight* sun = nullptr;
+  for (const RenderLight& l : scene.lights)
+    if (l.type == LightType::Directional && l.intensity > 0.0f && (!sun || l.intensity > sun->intensity)) sun = &l;
+  return sun;
+}
+
+void GLRenderer::Render(const RenderScene& scene) {
+  stats_ = {};
+  cache_->CollectReleased();
+  batcher_.BeginFrame(scene.items);
+  particles_->Prepare(scene.particles);
+  stats_.particles = particles_->particleCount();
+  const RenderLight* sun = FindSun(scene);
+
+  std::vector<const RenderCamera*> cameras;
+  for (const RenderCamera& c : scene.cameras)
+    if (c.targetDisplay == 0) cameras.push_back(&c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const RenderCamera* a, const RenderCamera* b) { return a->depth < b->depth; });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
+  glFrontFace(GL_CW);
+  for (const RenderCamera* camera : cameras) DrawCamera(scene, *camera, sun);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
+  stats_.overlayDrawCalls = overlay_->Draw(scene.overlay, *cache_, width(), height());
+  stats_.drawCalls += stats_.overlayDrawCalls;
+  stats_.culledItems = static_cast<int>(scene.items.size()) - batcher_.seenCount();
+  glBindVertexArray(0);
+}
+
+void GLRenderer::Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& px) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+            static_cast<GLsizei>(px.height));
+  glDepthMask(GL_TRUE);
+  GLbitfield bits = 0;
+  if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+    Color c = camera.clearFlags == CameraClearFlags::Skybox ? environment.skyColor : camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (camera.clearFlags != CameraClearFlags::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+  if (bits) glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun) {
+  Rect px = camera.PixelRect(width(), height());
+  if (px.width < 1.0f || px.height < 1.0f) return;
+  float aspect = px.width / px.height;
+  Matrix4x4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+
+  Matrix4x4 lightViewProjection;
+  bool shadowed = DrawShadowMap(scene, camera, aspect, sun, lightViewProjection);
+
+  SceneBatcher::View view{viewProjection, camera.position, camera.rotation * Vector3::forward(), camera.cullingMask,
+                          false};
+  batcher_.Build(view, scene.lights, view_);
+  stats_.visibleItems += view_.visibleItems;
+  stats_.instances += static_cast<int>(view_.instances.size());
+  stats_.triangles += view_.triangles;
+  ++stats_.camerasDrawn;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
+  glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+             static_cast<GLsizei>(px.height));
+  Clear(camera, scene.environment, px);
+
+  sceneProgram_->Use();
+  float texel = ShadowFit::TexelSize(camera, aspect, scene.environment.shadowDistance, scene.environment.shadowMapSize);
+  SetSceneUniforms(scene, camera, viewProjection, sun, shadowed, lightViewProjection, texel);
+  UploadInstances(view_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  stats_.drawCalls += DrawBatches(view_.opaque);
+  glDepthMask(GL_FALSE);
+  stats_.drawCalls += DrawBatches(view_.transparent);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  stats_.drawCalls += particles_->Draw(camera, viewProjection, *cache_);
+}
+
+bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect,
+                               const RenderLight* sun, Matrix4x4& lightViewProjection) {
+  const RenderEnvironment& env = scene.environment;
+  if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || env.shadowMapSize <= 0 ||
+      env.shadowDistance <= 0.0f)
+    return false;
+  lightViewProjection = ShadowFit::Compute(camera, aspect, sun->rotation, env.shadowDistance, env.shadowMapSize);
+  SceneBatcher::View view{lightViewProjection, sun->position, sun->direction(), camera.cullingMask & sun->cullingMask,
+                          true};
+  batcher_.Build(view, scene.lights, shadowView_);
+
+  shadowMap_.Prepare(env.shadowMapSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+  glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (shadowView_.instances.empty()) return true;
+  shadowProgram_->Use();
+  glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.m);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // Both faces cast, so thin and open meshes shadow too; the slope offset keeps lit faces clean.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  UploadInstances(shadowView_);
+  int draws = DrawBatches(shadowView_.opaque);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  stats_.shadowDrawCalls += draws;
+  stats_.drawCalls += draws;
+  return true;
+}
+
+void GLRenderer::SetSceneUniforms(const RenderScene& scene, const RenderCamera& camera, const Matrix4x4& viewProjection,
+                                  const RenderLight* sun, bool shadowed, const Matrix4x4& lightViewProjection,
+                                  float texel) {
+  const RenderEnvironment& env = scene.environment;
+  const SceneUniforms& u = uniforms_;
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.m);
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, ShadowTextureMatrix(lightViewProjection).m);
+  glUniform1f(u.shadowNormalOffset, texel * kShadowNormalOffsetTexels);
+  glUniform3f(u.eye, camera.position.x, camera.position.y, camera.position.z);
+  Vector3 toSun = sun ? -sun->direction() : Vector3::up();
+  Color sunColor = sun ? sun->color * sun->intensity : Color::black();
+  glUniform3f(u.sunDirection, toSun.x, toSun.y, toSun.z);
+  glUniform3f(u.sunColor, sunColor.r, sunColor.g, sunColor.b);
+  glUniform1f(u.shadowStrength, shadowed ? Mathf::Clamp01(sun->shadowStrength) : 0.0f);
+  glUniform3f(u.ambientSky, env.ambientSkyColor.r, env.ambientSkyColor.g, env.ambientSkyColor.b);
+  glUniform3f(u.ambientGround, env.ambientGroundColor.r, env.ambientGroundColor.g, env.ambientGroundColor.b);
+  glUniform3f(u.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+  glUniform4f(u.fog, static_cast<float>(env.fogMode), env.fogStartDistance, env.fogEndDistance, env.fogDensity);
+  glUniform1i(u.mainTex, 0);
+  glUniform1i(u.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+  glActiveTexture(GL_TEXTURE0);
+  SetLightTable(view_.lights);
+}
+
+void GLRenderer::SetLightTable(const std::vector<RenderLight>& lights) {
+  if (lights.empty()) return;
+  float posRange[SceneBatcher::kMaxViewLights * 4], color[SceneBatcher::kMaxViewLights * 4],
+      spot[SceneBatcher::kMaxViewLights * 4];
+  int n = static_cast<int>(std::min<size_t>(lights.size(), SceneBatcher::kMaxViewLights));
+  for (int i = 0; i < n; ++i) {
+    const RenderLight& l = lights[static_cast<size_t>(i)];
+    Vector3 d = l.direction();
+    bool isSpot = l.type == LightType::Spot;
+    float outer = std::cos(l.spotAngle * 0.5f * Mathf::Deg2Rad);
+    // The cone fades over its outer fifth.
+    float inner = std::cos(l.spotAngle * 0.4f * Mathf::Deg2Rad);
+    float* p = posRange + i * 4;
+    float* c = color + i * 4;
+    float* s = spot + i * 4;
+    p[0] = l.position.x, p[1] = l.position.y, p[2] = l.position.z, p[3] = std::max(l.range, 0.001f);
+    c[0] = l.color.r * l.intensity, c[1] = l.color.g * l.intensity, c[2] = l.color.b * l.intensity, c[3] = inner;
+    s[0] = d.x, s[1] = d.y, s[2] = d.z, s[3] = isSpot ? outer : -2.0f;
+  }
+  glUniform4fv(uniforms_.lightPosRange, n, posRange);
+  glUniform4fv(uniforms_.lightColor, n, color);
+  glUniform4fv(uniforms_.lightSpot, n, spot);
+}
+
+void GLRenderer::UploadInstances(const ViewBatches& view) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.instances.size() * sizeof(InstanceData)),
+               view.instances.data(), GL_STREAM_DRAW);
+}
+
+void GLRenderer::SetBlend(RenderMode mode) {
+  if (mode == RenderMode::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  if (mode == RenderMode::Additive)
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches) {
+  int draws = 0;
+  for (const RenderBatch& b : batches) {
+    glBindVertexArray(cache_->MeshVertexArray(*b.mesh));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
+    // Attributes 4-7: the model matrix columns; 8-11: colour, glow, texture transform, lights.
+    for (int a = 0; a < 8; ++a) {
+      glEnableVertexAttribArray(static_cast<GLuint>(4 + a));
+      glVertexAttribPointer(static_cast<GLuint>(4 + a), 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                            reinterpret_cast<const void*>(base + static_cast<size_t>(a) * 16));
+      glVertexAttribDivisor(static_cast<GLuint>(4 + a), 1);
+    }
+    SetBlend(b.mode);
+    glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instanceCount));
+    ++draws;
+  }
+  return draws;
+}
+
+Image GLRenderer::ReadPixels() {
+  Image image(width(), height());
+  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+  image.FlipVertically();
+  // The frame is opaque, whatever blending left in the alpha channel.
+  for (size_t i = 3; i < image.pixels().size(); i += 4) image.pixels()[i] = 255;
+  return image;
+}
+
+}  // namespace gc

@@ -1,0 +1,23 @@
+#include "engine/render/GpuResourceIds.h"
+
+namespace gc {
+
+namespace {
+uint64_t nextId = 1;
+std::vector<uint64_t>& Released() {
+  static std::vector<uint64_t> released;
+  return released;
+}
+}  // namespace
+
+uint64_t GpuResourceIds::Next() { return nextId++; }
+
+void GpuResourceIds::Release(uint64_t id) { Released().push_back(id); }
+
+std::vector<uint64_t> GpuResourceIds::TakeReleased() {
+  std::vector<uint64_t> out;
+  out.swap(Released());
+  return out;
+}
+
+}  // namespace gc

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/InstanceData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderLight.h"
+
+namespace gc {
+
+// Instances of one mesh with one texture and blending, drawn by one instanced call.
+struct RenderBatch {
+  const Mesh* mesh = nullptr;
+  const Texture* texture = nullptr;
+  RenderMode mode = RenderMode::Opaque;
+  uint32_t firstInstance = 0;
+  uint32_t instanceCount = 0;
+};
+
+// What one view (a camera, or the sun's shadow) draws this frame.
+struct ViewBatches {
+  std::vector<RenderBatch> opaque;
+  std::vector<RenderBatch> transparent;  // far to near
+  std::vector<InstanceData> instances;
+  std::vector<RenderLight> lights;  // the point and spot lights instances refer to
+  int visibleItems = 0;
+  int triangles = 0;
+
+  void Clear() {
+    opaque.clear();
+    transparent.clear();
+    instances.clear();
+    lights.clear();
+    visibleItems = 0;
+    triangles = 0;
+  }
+};
+
+}  // namespace gc

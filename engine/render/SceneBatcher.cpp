@@ -1,0 +1,155 @@
+#include "engine/render/SceneBatcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gc {
+
+namespace {
+const Material& DefaultMaterial() {
+  static const Material material;
+  return material;
+}
+
+const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
+
+bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode) {
+  return b.mesh == mesh && b.texture == texture && b.mode == mode;
+}
+
+RenderMode ModeOf(const Material& m) {
+  return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
+}
+}  // namespace
+
+void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
+  items_ = &items;
+  bounds_.resize(items.size());
+  seen_.assign(items.size(), 0);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].mesh) bounds_[i] = items[i].mesh->bounds().Transformed(items[i].localToWorld);
+}
+
+int SceneBatcher::seenCount() const {
+  int n = 0;
+  for (uint8_t s : seen_) n += s;
+  return n;
+}
+
+void SceneBatcher::SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
+                                ViewBatches& out) const {
+  for (const RenderLight& light : sceneLights) {
+    if (light.type == LightType::Directional || light.intensity <= 0.0f) continue;
+    if ((light.cullingMask & view.cullingMask) == 0) continue;
+    if (frustum.Intersects(light.position, light.range)) out.lights.push_back(light);
+  }
+  if (static_cast<int>(out.lights.size()) > kMaxViewLights) {
+    // Keep the lights that matter most to this view: bright and close.
+    auto score = [&](const RenderLight& l) {
+      float d = std::max(0.0f, Vector3::Distance(l.position, view.eye) - l.range);
+      return l.intensity / (1.0f + d * d);
+    };
+    std::partial_sort(out.lights.begin(), out.lights.begin() + kMaxViewLights, out.lights.end(),
+                      [&](const RenderLight& a, const RenderLight& b) { return score(a) > score(b); });
+    out.lights.resize(kMaxViewLights);
+  }
+}
+
+void SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const {
+  float best[kLightsPerInstance];
+  int count = 0;
+  for (int i = 0; i < kLightsPerInstance; ++i) out[i] = -1.0f;
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const RenderLight& l = lights[i];
+    float d2 = b.SqrDistance(l.position);
+    if (d2 > l.range * l.range) continue;
+    float score = l.intensity / (1.0f + d2);
+    // Keep the strongest few, strongest first.
+    int pos = count;
+    if (count < kLightsPerInstance) {
+      ++count;
+    } else if (score <= best[kLightsPerInstance - 1]) {
+      continue;
+    } else {
+      pos = kLightsPerInstance - 1;
+    }
+    while (pos > 0 && best[pos - 1] < score) {
+      best[pos] = best[pos - 1];
+      out[pos] = out[pos - 1];
+      --pos;
+    }
+    best[pos] = score;
+    out[pos] = static_cast<float>(i);
+  }
+}
+
+void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const {
+  const DrawItem& item = (*items_)[e.index];
+  const Material& m = MaterialOf(item);
+  const Texture* texture = shadow ? nullptr : m.mainTexture.get();
+  RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
+  auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
+  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode))
+    batches.push_back({item.mesh, texture, mode, static_cast<uint32_t>(out.instances.size()), 0});
+  batches.back().instanceCount++;
+  out.triangles += item.mesh->triangleCount();
+
+  InstanceData& d = out.instances.emplace_back();
+  std::memcpy(d.model, item.localToWorld.m, sizeof d.model);
+  if (shadow) return;
+  d.color[0] = m.color.r;
+  d.color[1] = m.color.g;
+  d.color[2] = m.color.b;
+  d.color[3] = m.color.a;
+  d.emission[0] = m.emissionColor.r;
+  d.emission[1] = m.emissionColor.g;
+  d.emission[2] = m.emissionColor.b;
+  d.emission[3] = (m.unlit ? InstanceData::kUnlit : 0.0f) + (item.receiveShadows ? 0.0f : InstanceData::kNoShadows);
+  d.uvTransform[0] = m.mainTextureScale.x;
+  d.uvTransform[1] = m.mainTextureScale.y;
+  d.uvTransform[2] = m.mainTextureOffset.x;
+  d.uvTransform[3] = m.mainTextureOffset.y;
+  if (m.unlit || out.lights.empty()) {
+    for (float& l : d.lights) l = -1.0f;
+  } else {
+    PickLights(bounds_[e.index], out.lights, d.lights);
+  }
+}
+
+void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out) {
+  out.Clear();
+  const std::vector<DrawItem>& items = *items_;
+  Frustum frustum(view.viewProjection);
+  if (!view.shadowCasters) SelectLights(view, frustum, sceneLights, out);
+  opaque_.clear();
+  transparent_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!item.mesh || item.mesh->indices().empty()) continue;
+    if (((1u << (item.layer & 31)) & view.cullingMask) == 0) continue;
+    const Material& m = MaterialOf(item);
+    RenderMode mode = ModeOf(m);
+    if (view.shadowCasters && (!item.castShadows || mode != RenderMode::Opaque)) continue;
+    if (!frustum.Intersects(bounds_[i])) continue;
+    if (!view.shadowCasters) seen_[i] = 1;
+    float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
+    uint64_t look = view.shadowCasters ? 0 : ((m.mainTexture ? m.mainTexture->id() : 0) << 2) | static_cast<uint64_t>(mode);
+    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i)};
+    (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
+  }
+  out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());
+  // Opaque: grouped into batches, near to far inside each so hidden pixels are skipped early.
+  std::sort(opaque_.begin(), opaque_.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.look != b.look) return a.look < b.look;
+    return a.depth < b.depth;
+  });
+  // Transparent: far to near, so blending comes out right; neighbours alike still share a batch.
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const SortEntry& a, const SortEntry& b) { return a.depth > b.depth; });
+  out.instances.reserve(out.visibleItems);
+  for (const SortEntry& e : opaque_) Emit(e, view.shadowCasters, out);
+  for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);
+}
+
+}  // namespace gc

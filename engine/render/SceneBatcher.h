@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderLight.h"
+
+namespace gc {
+
+// The CPU half of drawing: culls a frame's items against a view, picks the nearest lights
+// for each and groups what is left into instanced batches (one per mesh, texture and blend).
+class SceneBatcher {
+ public:
+  static constexpr int kMaxViewLights = 32;
+  static constexpr int kLightsPerInstance = 4;
+
+  // Takes the frame's items and works out their world bounds, once for every view.
+  void BeginFrame(const std::vector<DrawItem>& items);
+
+  struct View {
+    Matrix4x4 viewProjection;
+    Vector3 eye;
+    Vector3 forward;
+    uint32_t cullingMask = 0xffffffffu;
+    bool shadowCasters = false;  // only opaque casters, grouped by mesh alone
+  };
+  void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
+
+  // Whether the item of that index was inside any view built this frame.
+  bool WasSeen(size_t index) const { return seen_[index] != 0; }
+  int seenCount() const;
+  const std::vector<Bounds>& worldBounds() const { return bounds_; }
+
+ private:
+  struct SortEntry {
+    uint64_t mesh;
+    uint64_t look;  // texture and blend
+    float depth;
+    uint32_t index;
+  };
+  void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
+                    ViewBatches& out) const;
+  void Emit(const SortEntry& e, bool shadow, ViewBatches& out) const;
+  void PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
+
+  const std::vector<DrawItem>* items_ = nullptr;
+  std::vector<Bounds> bounds_;
+  std::vector<uint8_t> seen_;
+  std::vector<SortEntry> opaque_, transparent_;
+};
+
+}  // namespace gc
