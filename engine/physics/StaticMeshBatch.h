@@ -1,0 +1,42 @@
+#pragma once
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace gc {
+
+// The static triangle meshes of the world merged into one bounding-volume tree, so a ray
+// walks one tree instead of thousands of separate objects. Each part keeps its own slot
+// so hits map back to the building they struck.
+class StaticMeshBatch {
+ public:
+  // Vertices already in world space.
+  void AddPart(uint32_t shapeSlot, std::vector<Vector3> worldVertices, std::vector<uint32_t> indices);
+  void RemovePart(uint32_t shapeSlot);
+  bool dirty() const { return dirty_; }
+  bool empty() const { return parts_.empty(); }
+  // Builds the tree again over every part; the shape handed out before is gone.
+  btBvhTriangleMeshShape* Rebuild();
+  btBvhTriangleMeshShape* shape() const { return shape_.get(); }
+  // The slot of the part a hit or contact names, or -1.
+  int SlotOfPart(int part) const { return part >= 0 && part < int(built_.size()) ? int(built_[part]) : -1; }
+  AxisBox PartBounds(uint32_t shapeSlot) const;
+
+ private:
+  struct Part {
+    uint32_t slot;
+    std::vector<btScalar> vertices;  // x, y, z
+    std::vector<int> indices;
+  };
+  std::vector<Part> parts_;
+  std::vector<uint32_t> built_;  // slot of each part of the current tree
+  std::unique_ptr<btTriangleIndexVertexArray> arrays_;
+  std::unique_ptr<btBvhTriangleMeshShape> shape_;
+  bool dirty_ = false;
+};
+
+}  // namespace gc

@@ -1,0 +1,133 @@
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace gc::test {
+namespace {
+
+using Queries = PhysicsFixture;
+
+TEST_F(Queries, RaycastFindsClosestShapeWithPointNormalAndId) {
+  Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 0, false, 100));
+  Body(BodyType::Static, {0, 0, 20}, Box({2, 2, 2}, 0, false, 200));
+  RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.userId, 100u);
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 9.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit, 8.5f)) << "max distance is respected";
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, -1}, hit));
+  auto all = world.RaycastAll({0, 0, 0}, {0, 0, 1});
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].userId, 100u);
+  EXPECT_EQ(all[1].userId, 200u);
+}
+
+// Masks and triggers: which of a layer-12 box, a layer-2 box and a trigger a ray reports.
+TEST_F(Queries, LayerMasksAndTriggerSettingsChooseWhatRaysHit) {
+  Body(BodyType::Static, {0, 0, 5}, Box({2, 2, 2}, 0, true, 1));   // trigger, layer 0
+  Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 2, false, 2));  // ignore-ray-casts layer
+  Body(BodyType::Static, {0, 0, 15}, Box({2, 2, 2}, 12, false, 3));
+  struct Case {
+    uint32_t mask;
+    QueryTriggerInteraction triggers;
+    bool globalTriggers;
+    uint64_t expected;
+  } cases[] = {
+      {kDefaultQueryMask, QueryTriggerInteraction::UseGlobal, true, 1},
+      {kDefaultQueryMask, QueryTriggerInteraction::UseGlobal, false, 3},  // layer 2 is left out by default
+      {kDefaultQueryMask, QueryTriggerInteraction::Ignore, true, 3},
+      {kDefaultQueryMask, QueryTriggerInteraction::Collide, false, 1},
+      {kAllLayers, QueryTriggerInteraction::Ignore, true, 2},
+      {1u << 12, QueryTriggerInteraction::Collide, true, 3},
+      {1u << 5, QueryTriggerInteraction::Collide, true, 0},
+  };
+  for (const Case& c : cases) {
+    world.SetQueriesHitTriggers(c.globalTriggers);
+    RaycastHit hit;
+    bool got = world.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, c.mask, c.triggers);
+    EXPECT_EQ(got ? hit.userId : 0u, c.expected) << "mask " << c.mask << " global " << c.globalTriggers;
+  }
+}
+
+TEST_F(Queries, CastsIgnoreShapesThatHoldTheirStart) {
+  for (int direction : {0, 1, 2}) {
+    PhysicsWorld w;
+    BodyDesc d;
+    d.type = BodyType::Kinematic;
+    BodyId hero = w.CreateBody(d);
+    w.AddShape(hero, Capsule(0.4f, 1.8f, direction, 1));
+    d.pose.position = {0, 0, 5};
+    w.AddShape(w.CreateBody(d), Box({1, 1, 1}, 0, false, 2));
+    RaycastHit hit;
+    ASSERT_TRUE(w.Raycast({0, 0.3f, 0}, {0, 0, 1}, hit)) << direction;
+    EXPECT_EQ(hit.userId, 2u) << "a ray from inside the capsule (direction " << direction << ") passes out of it";
+    ASSERT_TRUE(w.Raycast({0, 0.3f, -3}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.userId, 1u) << "from outside it is hit";
+  }
+}
+
+TEST_F(Queries, LinecastStopsAtItsEnd) {
+  Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 0, false, 5));
+  RaycastHit hit;
+  EXPECT_FALSE(world.Linecast({0, 0, 0}, {0, 0, 8}, hit));
+  ASSERT_TRUE(world.Linecast({0, 0, 0}, {0, 0, 12}, hit));
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}
+
+TEST_F(Queries, SphereCastMeetsWhatARayWouldMiss) {
+  Body(BodyType::Static, {0.8f, 0, 10}, Box({1, 1, 1}, 0, false, 5));
+  RaycastHit hit;
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.userId, 5u);
+  EXPECT_LT(hit.distance, 9.6f);
+}
+
+TEST_F(Queries, OverlapSphereListsNearestFirstAndSkipsLayers) {
+  Body(BodyType::Static, {4, 0, 0}, Sphere(0.5f, 0, false, 4));
+  Body(BodyType::Static, {2, 0, 0}, Sphere(0.5f, 0, false, 2));
+  Body(BodyType::Static, {3, 0, 0}, Sphere(0.5f, 7, false, 3));
+  Body(BodyType::Static, {9, 0, 0}, Sphere(0.5f, 0, false, 9));
+  auto all = world.OverlapSphere({0, 0, 0}, 5.0f);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].userId, 2u);
+  EXPECT_EQ(all[1].userId, 3u);
+  EXPECT_EQ(all[2].userId, 4u);
+  EXPECT_NEAR(all[0].distance, 1.5f, 0.05f);
+  auto masked = world.OverlapSphere({0, 0, 0}, 5.0f, ~(1u << 7));
+  EXPECT_EQ(masked.size(), 2u);
+}
+
+// The city's static meshes share one tree; a hit still names its part's id and layer.
+TEST_F(Queries, StaticMeshPartsKeepTheirIdsAndLayers) {
+  auto quad = [](float z, int layer, uint64_t id) {
+    MeshPart p;
+    p.vertices = {{-1, -1, z}, {1, -1, z}, {1, 1, z}, {-1, 1, z}};
+    p.indices = {0, 1, 2, 0, 2, 3};
+    p.layer = layer;
+    p.userId = id;
+    return p;
+  };
+  world.AddStaticMesh("wall A", {}, quad(5, 15, 50));
+  ShapeId b = world.AddStaticMesh("wall B", {{0, 0, 5}, {}}, quad(5, 14, 60));
+  RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.userId, 50u);
+  EXPECT_EQ(hit.layer, 15);
+  ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u << 14));
+  EXPECT_EQ(hit.userId, 60u);
+  EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+  world.RemoveShape(b);
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u << 14));
+  // A box dropped on a mesh floor lands on it.
+  MeshPart floor;
+  floor.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+  floor.indices = {0, 2, 1, 0, 3, 2};
+  world.AddStaticMesh("floor", {}, floor);
+  BodyId box = Body(BodyType::Dynamic, {0, 1, -5}, Box({1, 1, 1}));
+  Steps(80);
+  EXPECT_NEAR(world.pose(box).position.y, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace gc::test
