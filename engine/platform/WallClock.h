@@ -15,6 +15,7 @@ class WallClock {
   static TimePoint Now();
   // Freezes the clock at `time`; it then moves only through Advance.
   static void Set(TimePoint time);
+  // Moves a frozen clock on; a running clock is first frozen at the present moment.
   static void Advance(double seconds);
   static void UseSystem();
   static bool isSet();

@@ -23,7 +23,7 @@ std::vector<std::string> LoggedCalls() {
 
 TEST_F(NativeBridgeTest, TheDesktopHasNoNativeClassesEvenWhenOneIsRegistered) {
   EXPECT_FALSE(NativeBridge::isPresent());
-  EXPECT_EQ(NativeBridge::FindClass("com.unity3d.player.UnityPlayer"), nullptr);
+  EXPECT_EQ(NativeBridge::FindClass("com.example.GamePlayer"), nullptr);
   NativeBridge::Register(std::make_shared<NativeClass>("com.example.Plugin"));
   EXPECT_EQ(NativeBridge::FindClass("com.example.Plugin"), nullptr);
   NativeBridge::SetPresent(true);
@@ -36,7 +36,7 @@ TEST_F(NativeBridgeTest, TheDesktopHasNoNativeClassesEvenWhenOneIsRegistered) {
 
 TEST_F(NativeBridgeTest, AFakeClassAnswersCallsAndEveryCallIsLogged) {
   auto activity = std::make_shared<NativeObject>("android.app.Activity");
-  auto player = std::make_shared<NativeClass>("com.unity3d.player.UnityPlayer");
+  auto player = std::make_shared<NativeClass>("com.example.GamePlayer");
   player->SetStatic("currentActivity", activity);
 
   auto plugin = std::make_shared<NativeObject>("com.example.Plugin");
@@ -54,7 +54,7 @@ TEST_F(NativeBridgeTest, AFakeClassAnswersCallsAndEveryCallIsLogged) {
   NativeBridge::Register(pluginClass);
   NativeBridge::SetPresent(true);
 
-  auto current = NativeBridge::FindClass("com.unity3d.player.UnityPlayer")->GetStatic("currentActivity").AsObject();
+  auto current = NativeBridge::FindClass("com.example.GamePlayer")->GetStatic("currentActivity").AsObject();
   auto instance = NativeBridge::FindClass("com.example.Plugin")->CallStatic("getInstance", {current}).AsObject();
   ASSERT_EQ(instance, plugin);
   instance->Call("updateWaitTime", {7});
