@@ -28,9 +28,24 @@ function(gc_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# gc_bench(NAME AREA DEPENDS dep...): a Google Benchmark program of one area for ./bench.
+# gc_bench(NAME source.cpp... AREA area DEPENDS dep...): a Google Benchmark program of one area
+# for ./bench. Sources may also follow DEPENDS: anything ending in .cpp is a source.
 function(gc_bench name)
   cmake_parse_arguments(ARG "" "AREA" "DEPENDS" ${ARGN})
+  set(libs "")
+  foreach(item ${ARG_DEPENDS})
+    if(item MATCHES "\\.cpp$")
+      list(APPEND ARG_UNPARSED_ARGUMENTS ${item})
+    else()
+      list(APPEND libs ${item})
+    endif()
+  endforeach()
+  set(ARG_DEPENDS ${libs})
+  foreach(source ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      return()  # a benchmark still being written
+    endif()
+  endforeach()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} gc_benchsupport benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/${ARG_AREA})

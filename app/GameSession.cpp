@@ -1,0 +1,59 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+
+#include "engine/core/Assets.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/NativePrefs.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+
+namespace gc::app {
+
+GameSession::GameSession(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) DataFolder::Set(cl.dataDir);
+  if (!cl.contentDir.empty()) Content::SetRoot(cl.contentDir);
+  Debug::OpenFile(DataFolder::File("gangcity.log").string());
+  PlayerPrefs::slot().OpenDefault();
+  NativePrefs::slot().OpenDefault();
+  Analytics::OpenDefault();
+  Random::InitState(cl.seed ? *cl.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  LaunchOptions::current().level = cl.level;
+  world_ = std::make_unique<World>();
+  pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
+  focusSubscription_ = Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
+}
+
+GameSession::~GameSession() {
+  world_->BroadcastApplicationQuit();
+  Application::UnsubscribePause(pauseSubscription_);
+  Application::UnsubscribeFocus(focusSubscription_);
+  world_.reset();
+  PlayerPrefs::Save();
+  NativePrefs::store().Save();
+  Analytics::Flush();
+  Debug::OpenFile("");
+}
+
+bool GameSession::Start(const std::string& scene) {
+  std::string name = scene.empty() ? SceneManager::NameOfBuildIndex(0) : scene;
+  if (name.empty()) {
+    Debug::LogError("no scene to start: content/build.json lists none");
+    return false;
+  }
+  return SceneManager::LoadSceneNow(name);
+}
+
+void GameSession::Frame(double realSeconds) {
+  PlayerLoop::RunFrame(*world_, realSeconds);
+  Analytics::Tick(realSeconds);
+}
+
+}  // namespace gc::app

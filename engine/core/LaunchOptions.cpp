@@ -1,0 +1,10 @@
+#include "engine/core/LaunchOptions.h"
+
+namespace gc {
+
+LaunchOptions& LaunchOptions::current() {
+  static LaunchOptions options;
+  return options;
+}
+
+}  // namespace gc

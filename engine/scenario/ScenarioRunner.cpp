@@ -1,0 +1,146 @@
+#include "engine/scenario/ScenarioRunner.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/NativePrefs.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WallClock.h"
+#include "engine/scene/SceneManager.h"
+
+namespace gc {
+namespace {
+
+constexpr const char* kDefaultClock = "2026-06-01T12:00:00";
+
+class RunContext : public ScenarioContext {
+ public:
+  RunContext() {
+    logId_ = Debug::Subscribe([this](const std::string& m, const std::string&, LogType) { lines_.push_back(m); });
+    pauseId_ = Application::SubscribePause([this](bool p) { world_.BroadcastApplicationPause(p); });
+    focusId_ = Application::SubscribeFocus([this](bool f) { world_.BroadcastApplicationFocus(f); });
+  }
+  ~RunContext() override {
+    Application::UnsubscribePause(pauseId_);
+    Application::UnsubscribeFocus(focusId_);
+    Debug::Unsubscribe(logId_);
+  }
+  void AdvanceFrames(int frames) override { PlayerLoop::RunFrames(world_, frames, 1.0 / 60.0); }
+  const std::vector<std::string>& logLines() const override { return lines_; }
+  World& world() { return world_; }
+
+ private:
+  World world_;
+  std::vector<std::string> lines_;
+  int logId_ = 0, pauseId_ = 0, focusId_ = 0;
+};
+
+void ResetPlatform(const Json& scenario) {
+  Application::Reset();
+  Application::SetHeadless(true);
+  Analytics::Reset();
+  NativeBridge::Reset();
+  PlayerPrefs::slot().Use(PrefsStore::InMemory());
+  NativePrefs::slot().Use(PrefsStore::InMemory());
+  auto clock = WallClock::ParseDateTime(scenario.value("clock", std::string(kDefaultClock)));
+  if (!clock) throw ScenarioError("\"clock\" is not a date and time like " + std::string(kDefaultClock));
+  WallClock::Set(*clock);
+  Random::InitState(scenario.value("seed", 1u));
+  LaunchOptions::current().level = scenario.contains("level") ? std::optional<int>(scenario["level"].get<int>())
+                                                              : std::nullopt;
+}
+
+void SeedPrefs(const Json& scenario) {
+  if (!scenario.contains("prefs")) return;
+  for (auto it = scenario["prefs"].begin(); it != scenario["prefs"].end(); ++it) {
+    if (it.value().is_number_integer()) PlayerPrefs::SetInt(it.key(), it.value().get<int32_t>());
+    else if (it.value().is_string()) PlayerPrefs::SetString(it.key(), it.value().get<std::string>());
+    else throw ScenarioError("saved key \"" + it.key() + "\" must be an integer or a text");
+  }
+}
+
+}  // namespace
+
+std::string ScenarioFailure::ToText() const {
+  return file + ": step " + std::to_string(step) + " (" + kind + "): expected " + expected + ", got " + got;
+}
+
+void ScenarioReport::Add(const ScenarioReport& other) {
+  passed += other.passed;
+  failed += other.failed;
+  failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+}
+
+ScenarioReport ScenarioRunner::RunFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  Json scenario;
+  try {
+    if (!in) throw std::runtime_error("cannot be read");
+    scenario = Json::parse(text.str());
+  } catch (const std::exception& e) {
+    ScenarioReport report;
+    report.failed = 1;
+    report.failures.push_back({path, 0, "file", "a scenario file", e.what()});
+    return report;
+  }
+  return Run(scenario, path);
+}
+
+ScenarioReport ScenarioRunner::Run(const Json& scenario, const std::string& fileName) {
+  ScenarioReport report;
+  auto fail = [&](int step, const std::string& kind, const std::string& expected, const std::string& got) {
+    ++report.failed;
+    report.failures.push_back({fileName, step, kind, expected, got});
+  };
+  try {
+    ResetPlatform(scenario);
+  } catch (const std::exception& e) {
+    fail(0, "set-up", "a valid scenario header", e.what());
+    return report;
+  }
+  RunContext ctx;
+  try {
+    SeedPrefs(scenario);
+    if (scenario.contains("scene") && !SceneManager::LoadSceneNow(scenario["scene"].get<std::string>()))
+      throw ScenarioError("scene \"" + scenario["scene"].get<std::string>() + "\" could not be loaded");
+  } catch (const std::exception& e) {
+    fail(0, "set-up", "the scenario's scene and saved keys", e.what());
+    return report;
+  }
+  const Json& steps = scenario.value("steps", Json::array());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Json& step = steps[i];
+    int number = static_cast<int>(i + 1);
+    bool isCheck = step.contains("check");
+    std::string kind = step.value(isCheck ? "check" : "do", std::string());
+    try {
+      if (isCheck) {
+        const auto* check = ScenarioRegistry::FindCheck(kind);
+        if (!check) throw ScenarioError("unknown check kind \"" + kind + "\"");
+        CheckResult result = (*check)(step, ctx);
+        if (result.passed) ++report.passed;
+        else fail(number, kind, result.expected, result.got);
+      } else {
+        const auto* run = ScenarioRegistry::FindStep(kind);
+        if (!run) throw ScenarioError("unknown step kind \"" + kind + "\"");
+        (*run)(step, ctx);
+      }
+    } catch (const std::exception& e) {
+      fail(number, kind.empty() ? "?" : kind, isCheck ? "a check that can run" : "a step that can run", e.what());
+    }
+  }
+  return report;
+}
+
+}  // namespace gc

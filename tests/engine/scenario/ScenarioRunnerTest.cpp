@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Script.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scenario/ScenarioRunner.h"
+
+using namespace gc;
+
+namespace {
+// A component a scenario can drive: a reflected method that saves a key, and a field.
+class Till : public Script {
+ public:
+  int total = 0;
+  void Pay(int amount) {
+    total += amount;
+    PlayerPrefs::SetInt("CashReward", total);
+  }
+};
+}  // namespace
+
+GC_REFLECT(Till, Script) { type.Field("total", &Till::total).Method("Pay", &Till::Pay); }
+
+namespace {
+
+// The scenario's objects come from a scene; this test builds its own through a step.
+const bool tillStep = [] {
+  ScenarioRegistry::AddStep("make-till", [](const Json&, ScenarioContext&) {
+    GameObject::Create("Till")->AddComponent<Till>();
+  });
+  return true;
+}();
+
+Json Scenario(Json steps) { return Json{{"steps", std::move(steps)}}; }
+
+}  // namespace
+
+TEST(ScenarioRunner, PassingScenarioCountsItsChecks) {
+  auto report = ScenarioRunner::Run(Scenario(Json::parse(R"([
+    {"do": "make-till"},
+    {"do": "call", "object": "Till", "method": "Pay", "arg": 120},
+    {"do": "advance", "frames": 3},
+    {"check": "pref", "key": "CashReward", "equals": 120},
+    {"check": "field", "object": "Till", "field": "total", "equals": 120},
+    {"do": "set", "object": "Till", "component": "Till", "field": "total", "value": 5},
+    {"check": "field", "object": "Till", "field": "total", "equals": 5}
+  ])")), "till.json");
+  EXPECT_EQ(report.failed, 0) << (report.failures.empty() ? "" : report.failures[0].ToText());
+  EXPECT_EQ(report.passed, 3);
+}
+
+TEST(ScenarioRunner, FailuresNameFileStepExpectedAndGot) {
+  auto report = ScenarioRunner::Run(Scenario(Json::parse(R"([
+    {"do": "make-till"},
+    {"do": "call", "object": "Till", "method": "Pay", "arg": 10},
+    {"check": "pref", "key": "CashReward", "equals": 99},
+    {"do": "call", "object": "Nobody", "method": "Pay", "arg": 1},
+    {"check": "no-such-check"}
+  ])")), "till.json");
+  ASSERT_EQ(report.failed, 3);
+  EXPECT_EQ(report.failures[0].ToText(), "till.json: step 3 (pref): expected 99, got 10");
+  EXPECT_NE(report.failures[1].ToText().find("step 4 (call)"), std::string::npos);
+  EXPECT_NE(report.failures[1].got.find("no object \"Nobody\""), std::string::npos);
+  EXPECT_NE(report.failures[2].got.find("unknown check kind"), std::string::npos);
+}
+
+TEST(ScenarioRunner, EachFileStartsWithFreshSavedKeys) {
+  auto first = ScenarioRunner::Run(Json::parse(R"({"prefs": {"CashReward": 7}, "steps": [
+    {"check": "pref", "key": "CashReward", "equals": 7}]})"), "a.json");
+  auto second = ScenarioRunner::Run(Scenario(Json::parse(R"([
+    {"check": "pref", "key": "CashReward", "equals": 0}])")), "b.json");
+  EXPECT_EQ(first.failed + second.failed, 0);
+}
