@@ -113,7 +113,7 @@ int PhysicsWorld::Impl::ShapeSlotOf(const btCollisionObject* o, int partId, int 
   int body = BodySlotOf(o);
   if (body < 0) return -1;
   const BodyRecord& b = bodies[body];
-  if (b.isMeshBatch) return meshBatch.SlotOfPart(partId);
+  if (b.isMeshBatch) return meshBatch.SlotOfTriangle(index);
   const btCompoundShape* c = b.compound.get();
   if (!c || index < 0 || index >= c->getNumChildShapes()) return -1;
   int slot = c->getChildShape(index)->getUserIndex();

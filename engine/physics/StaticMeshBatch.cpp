@@ -21,23 +21,31 @@ void StaticMeshBatch::RemovePart(uint32_t slot) {
 
 btBvhTriangleMeshShape* StaticMeshBatch::Rebuild() {
   shape_.reset();
-  arrays_ = std::make_unique<btTriangleIndexVertexArray>();
+  arrays_.reset();
   built_.clear();
-  for (Part& p : parts_) {
-    btIndexedMesh mesh;
-    mesh.m_numTriangles = int(p.indices.size() / 3);
-    mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(p.indices.data());
-    mesh.m_triangleIndexStride = 3 * sizeof(int);
-    mesh.m_numVertices = int(p.vertices.size() / 3);
-    mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(p.vertices.data());
-    mesh.m_vertexStride = 3 * sizeof(btScalar);
-    arrays_->addIndexedMesh(mesh, PHY_INTEGER);
+  firstTriangle_.clear();
+  vertices_.clear();
+  indices_.clear();
+  for (const Part& p : parts_) {
+    int base = int(vertices_.size() / 3);
     built_.push_back(p.slot);
+    firstTriangle_.push_back(int(indices_.size() / 3));
+    vertices_.insert(vertices_.end(), p.vertices.begin(), p.vertices.end());
+    for (int i : p.indices) indices_.push_back(base + i);
   }
   dirty_ = false;
   if (parts_.empty()) return nullptr;
+  arrays_ = std::make_unique<btTriangleIndexVertexArray>(int(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
+                                                         int(vertices_.size() / 3), vertices_.data(),
+                                                         3 * sizeof(btScalar));
   shape_ = std::make_unique<btBvhTriangleMeshShape>(arrays_.get(), true);
   return shape_.get();
+}
+
+int StaticMeshBatch::SlotOfTriangle(int triangle) const {
+  if (triangle < 0 || firstTriangle_.empty() || triangle >= int(indices_.size() / 3)) return -1;
+  auto it = std::upper_bound(firstTriangle_.begin(), firstTriangle_.end(), triangle);
+  return int(built_[size_t(it - firstTriangle_.begin()) - 1]);
 }
 
 AxisBox StaticMeshBatch::PartBounds(uint32_t slot) const {

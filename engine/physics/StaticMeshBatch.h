@@ -22,8 +22,8 @@ class StaticMeshBatch {
   // Builds the tree again over every part; the shape handed out before is gone.
   btBvhTriangleMeshShape* Rebuild();
   btBvhTriangleMeshShape* shape() const { return shape_.get(); }
-  // The slot of the part a hit or contact names, or -1.
-  int SlotOfPart(int part) const { return part >= 0 && part < int(built_.size()) ? int(built_[part]) : -1; }
+  // The slot of the part that holds a triangle a hit or contact names, or -1.
+  int SlotOfTriangle(int triangle) const;
   AxisBox PartBounds(uint32_t shapeSlot) const;
 
  private:
@@ -33,7 +33,12 @@ class StaticMeshBatch {
     std::vector<int> indices;
   };
   std::vector<Part> parts_;
-  std::vector<uint32_t> built_;  // slot of each part of the current tree
+  // Bullet's tree holds at most 1,024 parts, so every part goes into one mesh; these map
+  // the tree's triangles back to their parts.
+  std::vector<uint32_t> built_;         // slot of each part of the current tree
+  std::vector<int> firstTriangle_;      // of each part of the current tree
+  std::vector<btScalar> vertices_;
+  std::vector<int> indices_;
   std::unique_ptr<btTriangleIndexVertexArray> arrays_;
   std::unique_ptr<btBvhTriangleMeshShape> shape_;
   bool dirty_ = false;

@@ -129,5 +129,22 @@ TEST_F(Queries, StaticMeshPartsKeepTheirIdsAndLayers) {
   EXPECT_NEAR(world.pose(box).position.y, 0.5f, 0.05f);
 }
 
+// Far more parts than Bullet's tree can number on its own still map back one by one.
+TEST_F(Queries, ThousandsOfMeshPartsMapBackToTheirIds) {
+  for (int i = 0; i < 1500; ++i) {
+    MeshPart p;
+    float x = float(i) * 2.0f;
+    p.vertices = {{x - 0.5f, -1, 5}, {x + 0.5f, -1, 5}, {x + 0.5f, 1, 5}, {x - 0.5f, 1, 5}};
+    p.indices = {0, 1, 2, 0, 2, 3};
+    p.userId = uint64_t(i);
+    world.AddStaticMesh("pillar", {}, p);
+  }
+  for (int i : {0, 1023, 1024, 1499}) {
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({float(i) * 2.0f, 0, 0}, {0, 0, 1}, hit)) << i;
+    EXPECT_EQ(hit.userId, uint64_t(i));
+  }
+}
+
 }  // namespace
 }  // namespace gc::test
