@@ -61,6 +61,7 @@ Vector3 Input::mousePosition() {
 }
 
 Vector2 Input::mouseScrollDelta() { return system().devices().scrollDelta(); }
+Vector2 Input::mousePositionDelta() { return system().devices().mouseDelta(); }
 
 float Input::GetAxis(std::string_view name) {
   const NamedAxis* axis = system().LookupAxis(name);

@@ -29,6 +29,8 @@ class Input {
   // Pixels from the bottom-left corner of the window; z is 0.
   static Vector3 mousePosition();
   static Vector2 mouseScrollDelta();
+  // How far the mouse moved this frame, in pixels.
+  static Vector2 mousePositionDelta();
 
   // Named axes and buttons (defaults in docs/controls.md; on-screen controls add their own).
   // An unknown name reads 0 or false and is reported in the log once.

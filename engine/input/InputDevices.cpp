@@ -82,8 +82,9 @@ void InputDevices::BeginFrame() {
   for (ButtonState& k : keys_) k.BeginFrame();
   for (GamepadState& p : pads_) p.BeginFrame();
   touches_.BeginFrame();
-  pointerDelta_ = pendingMouse_ - mousePosition_;
+  mouseDelta_ = pendingMouse_ - mousePosition_;
   mousePosition_ = pendingMouse_;
+  pointerDelta_ = mouseDelta_;
   if (touches_.count() > 0 && touches_.touch(0).phase == TouchPhase::Moved) {
     pointerDelta_ += touches_.touch(0).deltaPosition;
   }

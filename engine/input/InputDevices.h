@@ -36,6 +36,8 @@ class InputDevices {
   Vector2 mousePosition() const { return mousePosition_; }
   // Pointer motion of this frame: the mouse plus the drag of the first finger, in pixels.
   Vector2 pointerDelta() const { return pointerDelta_; }
+  // Mouse motion alone this frame.
+  Vector2 mouseDelta() const { return mouseDelta_; }
   Vector2 scrollDelta() const { return scrollDelta_; }
 
  private:
@@ -51,6 +53,7 @@ class InputDevices {
   Vector2 pendingScroll_;
   Vector2 scrollDelta_;
   Vector2 pointerDelta_;
+  Vector2 mouseDelta_;
   bool mouseKnown_ = false;
 };
 

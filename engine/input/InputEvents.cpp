@@ -49,4 +49,24 @@ void InputEvents::GamepadAxisMoved(int pad, GamepadAxis axis, float value) {
 
 void InputEvents::FocusLost() { Devices().ReleaseAll(); }
 
+void InputEvents::KeyDown(std::string_view keyName) {
+  if (auto key = ParseKeyCode(keyName)) KeyDown(*key);
+}
+
+void InputEvents::KeyUp(std::string_view keyName) {
+  if (auto key = ParseKeyCode(keyName)) KeyUp(*key);
+}
+
+void InputEvents::GamepadButtonDown(int pad, std::string_view buttonName) {
+  if (auto button = ParseGamepadButton(buttonName)) GamepadButtonDown(pad, *button);
+}
+
+void InputEvents::GamepadButtonUp(int pad, std::string_view buttonName) {
+  if (auto button = ParseGamepadButton(buttonName)) GamepadButtonUp(pad, *button);
+}
+
+void InputEvents::GamepadAxisMoved(int pad, std::string_view axisName, float value) {
+  if (auto axis = ParseGamepadAxis(axisName)) GamepadAxisMoved(pad, *axis, value);
+}
+
 }  // namespace gc

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
@@ -27,6 +29,15 @@ class InputEvents {
   // The window lost focus: every key and button is let go and every touch is cancelled, so
   // nothing stays held while the player is elsewhere.
   static void FocusLost();
+
+  // The same by name, as the window reports keys ("W", "LeftShift") and pad parts ("a",
+  // "dpup", "lefttrigger"). Names the game has no code for are ignored: a window reports keys
+  // the game never reads. Scripted input should parse names itself and refuse unknown ones.
+  static void KeyDown(std::string_view keyName);
+  static void KeyUp(std::string_view keyName);
+  static void GamepadButtonDown(int pad, std::string_view buttonName);
+  static void GamepadButtonUp(int pad, std::string_view buttonName);
+  static void GamepadAxisMoved(int pad, std::string_view axisName, float value);
 };
 
 }  // namespace gc

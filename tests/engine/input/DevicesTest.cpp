@@ -137,6 +137,16 @@ TEST_F(InputTest, KeyNamesReadBackAsScenesWriteThem) {
   EXPECT_EQ(ParseGamepadButton("a"), GamepadButton::A);
   EXPECT_EQ(ParseGamepadButton("Trigger"), std::nullopt);
   EXPECT_EQ(GamepadKey(GamepadButton::DPadRight), KeyCode::GamepadDPadRight);
+
+  // The window feeds by these names; names the game has no code for are passed over.
+  InputEvents::KeyDown("LeftShift");
+  InputEvents::KeyDown("Menu");
+  InputEvents::GamepadButtonDown(0, "dpup");
+  InputEvents::GamepadAxisMoved(0, "righttrigger", 0.5f);
+  Frame();
+  EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+  EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::DPadUp, 0));
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger, 0), 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "kits/touchinput/ScreenControl.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "kits/touchinput/PointerRouter.h"
+
+namespace gc {
+
+GC_REFLECT(ScreenControl, Script) {
+  type.Field("area", &ScreenControl::area).Field("sortOrder", &ScreenControl::sortOrder)
+      .Field("interactable", &ScreenControl::interactable);
+}
+
+Rect ScreenControl::screenRect() const {
+  float w = static_cast<float>(Screen::width());
+  float h = static_cast<float>(Screen::height());
+  return {area.x * w, area.y * h, area.width * w, area.height * h};
+}
+
+bool ScreenControl::Contains(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
+
+void ScreenControl::PointerDown(const PointerEventData& e) {
+  pointerId_ = e.pointerId;
+  last_ = e;
+  OnPointerDown(e);
+}
+
+void ScreenControl::PointerDrag(const PointerEventData& e) {
+  last_ = e;
+  OnDrag(e);
+}
+
+void ScreenControl::PointerUp(const PointerEventData& e) {
+  pointerId_ = kNoPointer;
+  OnPointerUp(e);
+}
+
+void ScreenControl::Poll() {
+  if (interactable) {
+    PollBindings();
+    return;
+  }
+  LetGo();
+}
+
+void ScreenControl::LetGo() {
+  if (isPressed()) {
+    PointerEventData e = last_;
+    e.delta = Vector2::zero();
+    PointerUp(e);
+  }
+  ReleaseAll();
+}
+
+void ScreenControl::OnEnable() {
+  Configure();
+  World::current().Service<PointerRouter>().Add(this);
+}
+
+void ScreenControl::OnDisable() {
+  LetGo();
+  if (PointerRouter* router = World::current().FindService<PointerRouter>()) router->Remove(this);
+}
+
+}  // namespace gc

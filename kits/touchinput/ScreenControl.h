@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Script.h"
+#include "engine/math/Rect.h"
+#include "kits/touchinput/PointerEventData.h"
+
+namespace gc {
+
+// The base of the on-screen controls: a rectangle of the screen that takes pointers, plus
+// keyboard, mouse and pad bindings for desktop play. Pointers and bindings act only while the
+// control is active, enabled and interactable; a control that is hidden, disabled or made
+// non-interactable lets go of everything it holds, so its release is reported.
+class ScreenControl : public Script {
+ public:
+  // Where the control sits, as fractions of the screen from the bottom-left corner.
+  Rect area{0.0f, 0.0f, 0.0f, 0.0f};
+  // Of two controls under a press, the higher order takes it.
+  int sortOrder = 0;
+  bool interactable = true;
+
+  Rect screenRect() const;
+  bool Contains(Vector2 screenPoint) const;
+  bool takesInput() const { return isActiveAndEnabled() && interactable; }
+  bool isPressed() const { return pointerId_ != kNoPointer; }
+
+  // The pointer router's calls.
+  void PointerDown(const PointerEventData& e);
+  // Every frame while the pointer is held, moved or not.
+  void PointerDrag(const PointerEventData& e);
+  void PointerUp(const PointerEventData& e);
+  bool Holds(int pointerId) const { return pointerId_ == pointerId; }
+  // Once a frame after the pointers: the desktop bindings, or letting go when not interactable.
+  void Poll();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Reads the scene's settings into working state each time the control comes on, so fields
+  // set after the object was made still count.
+  virtual void Configure() {}
+  virtual void OnPointerDown(const PointerEventData& e) {}
+  virtual void OnDrag(const PointerEventData& e) {}
+  virtual void OnPointerUp(const PointerEventData& e) {}
+  virtual void PollBindings() {}
+  // Everything the control holds goes back to rest (axes 0, buttons up).
+  virtual void ReleaseAll() {}
+
+ private:
+  static constexpr int kNoPointer = -1000;
+  void LetGo();
+
+  int pointerId_ = kNoPointer;
+  PointerEventData last_;
+};
+
+}  // namespace gc
