@@ -149,19 +149,16 @@ unsigned RoutineScheduler::Park(std::coroutine_handle<> h) {
   return t.waitSeq;
 }
 
-void RoutineScheduler::Push(std::vector<Timer>& heap, Timer t) {
-  heap.push_back(t);
-  std::push_heap(heap.begin(), heap.end(), TimerLater{});
-}
-
 void RoutineScheduler::WaitSeconds(std::coroutine_handle<> h, double seconds) {
   unsigned seq = Park(h);
-  Push(gameTimers_, {Time::timeAsDouble() + seconds, seq, runningTaskId, false});
+  double at = Time::timeAsDouble() + seconds;
+  gameTimers_.Push(at, {at, seq, runningTaskId, false});
 }
 
 void RoutineScheduler::WaitRealtime(std::coroutine_handle<> h, double seconds) {
   unsigned seq = Park(h);
-  Push(realTimers_, {clock_.unscaledTime + seconds, seq, runningTaskId, false});
+  double at = clock_.unscaledTime + seconds;
+  realTimers_.Push(at, {at, seq, runningTaskId, false});
 }
 
 void RoutineScheduler::WaitNextFrame(std::coroutine_handle<> h) {
@@ -179,17 +176,13 @@ void RoutineScheduler::WaitCondition(std::coroutine_handle<> h, std::function<bo
   conditions_.push_back({runningTaskId, seq, std::move(condition), resumeWhen});
 }
 
-void RoutineScheduler::RunDueTimers(std::vector<Timer>& heap, double now) {
-  // Collect first: waits started by what runs now belong to a later frame.
+void RoutineScheduler::RunDueTimers(TimerQueue<Timer>& queue, double now) {
+  // Collect first: waits started by what runs now belong to a later frame. A hair of tolerance
+  // lets 15 frames of 1/60 s satisfy a 0.25 s wait despite rounding.
   std::vector<Timer> due;
   due.swap(dueScratch_);
   due.clear();
-  // A hair of tolerance so that 15 frames of 1/60 s satisfy a 0.25 s wait despite rounding.
-  while (!heap.empty() && heap.front().time <= now + 1e-7) {
-    std::pop_heap(heap.begin(), heap.end(), TimerLater{});
-    due.push_back(heap.back());
-    heap.pop_back();
-  }
+  queue.PopDue(now + 1e-7, due);
   for (const Timer& timer : due) {
     if (timer.isInvoke) {
       RunInvoke(timer.task, timer.seq, timer.time);
@@ -263,7 +256,8 @@ void RoutineScheduler::Invoke(Script* owner, const std::string& method, double d
     return i <= calls_.size() && calls_[i - 1].id == i && calls_[i - 1].owner == owner;
   });
   owner->invokeIds_.push_back(call.id);
-  Push(gameTimers_, {Time::timeAsDouble() + std::max(0.0, delay), call.seq, call.id, true});
+  double at = Time::timeAsDouble() + std::max(0.0, delay);
+  gameTimers_.Push(at, {at, call.seq, call.id, true});
 }
 
 void RoutineScheduler::RunInvoke(unsigned id, unsigned seq, double scheduled) {
@@ -290,7 +284,8 @@ void RoutineScheduler::RunInvoke(unsigned id, unsigned seq, double scheduled) {
   call = &calls_[id - 1];  // the call may have grown the list or cancelled itself
   if (call->id != id || call->seq != seq || !call->ownerHandle->object) return;
   call->seq = ++seq_;
-  Push(gameTimers_, {scheduled + std::max(period, 1e-6), call->seq, id, true});
+  double at = scheduled + std::max(period, 1e-6);
+  gameTimers_.Push(at, {at, call->seq, id, true});
 }
 
 void RoutineScheduler::CancelInvoke(Script* owner, const std::string* method) {

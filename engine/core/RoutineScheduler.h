@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TimerQueue.h"
 
 namespace gc {
 
@@ -62,11 +63,6 @@ class RoutineScheduler {
     unsigned task;  // task id, or invoke id when `isInvoke`
     bool isInvoke;
   };
-  struct TimerLater {
-    bool operator()(const Timer& a, const Timer& b) const {
-      return a.time > b.time || (a.time == b.time && a.seq > b.seq);
-    }
-  };
   struct Condition {
     unsigned task;
     unsigned seq;
@@ -88,8 +84,7 @@ class RoutineScheduler {
   void Resume(Task& task);
   void Finish(Task& task);
   void Release(Task& task);
-  void Push(std::vector<Timer>& heap, Timer t);
-  void RunDueTimers(std::vector<Timer>& heap, double now);
+  void RunDueTimers(TimerQueue<Timer>& queue, double now);
   void RunInvoke(unsigned id, unsigned seq, double scheduled);
 
   Clock& clock_;
@@ -98,7 +93,7 @@ class RoutineScheduler {
   unsigned generation_ = 1;
   size_t liveTasks_ = 0;
   unsigned seq_ = 1;
-  std::vector<Timer> gameTimers_, realTimers_;
+  TimerQueue<Timer> gameTimers_, realTimers_;
   std::vector<std::pair<unsigned, unsigned>> nextFrame_, fixedStep_;  // (task, seq)
   std::vector<Condition> conditions_;
   std::vector<DelayedCall> calls_;
