@@ -9,16 +9,17 @@ namespace gc {
 
 enum class SampleFormat { Int16, Float32 };
 
-// A sound in memory: interleaved mono or stereo PCM at its own sample rate. Immutable once made,
-// so one clip is shared by every source that plays it.
+class AudioClip;
+// Clips are shared by every source that plays them; nothing changes a clip once made.
+using ClipPtr = std::shared_ptr<AudioClip>;
+
+// A sound in memory: interleaved mono or stereo PCM at its own sample rate.
 class AudioClip {
  public:
-  static std::shared_ptr<const AudioClip> FromInt16(std::string name, int channels, int frequency,
-                                                    std::vector<int16_t> interleaved);
-  static std::shared_ptr<const AudioClip> FromFloat(std::string name, int channels, int frequency,
-                                                    std::vector<float> interleaved);
+  static ClipPtr FromInt16(std::string name, int channels, int frequency, std::vector<int16_t> interleaved);
+  static ClipPtr FromFloat(std::string name, int channels, int frequency, std::vector<float> interleaved);
   // What a clip that failed to load becomes: no samples, so it plays as silence and ends at once.
-  static std::shared_ptr<const AudioClip> Silent(std::string name);
+  static ClipPtr Silent(std::string name);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
@@ -49,6 +50,6 @@ class AudioClip {
   std::vector<float> pcmFloat_;
 };
 
-using ClipPtr = std::shared_ptr<const AudioClip>;
+using ClipPtr = std::shared_ptr<AudioClip>;
 
 }  // namespace gc

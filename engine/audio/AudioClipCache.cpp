@@ -7,6 +7,7 @@
 #include "engine/audio/SoundRecipeReader.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
 namespace gc {
@@ -24,30 +25,67 @@ bool IsValidName(const std::string& name) {
 
 AudioClipCache::AudioClipCache(std::string folder) : folder_(std::move(folder)) {}
 
-std::string AudioClipCache::DefaultFolder() { return std::string(GC_SOURCE_DIR) + "/content/audio"; }
+std::string AudioClipCache::DefaultFolder() { return Content::Path("audio"); }
 
-ClipPtr AudioClipCache::Get(const std::string& name) {
+AudioClipCache& AudioClipCache::Shared() {
+  static AudioClipCache cache;
+  // Tests and tools may point the game at another content folder.
+  if (cache.folder() != DefaultFolder()) cache = AudioClipCache();
+  return cache;
+}
+
+ClipPtr AudioClipCache::Find(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
-  ClipPtr clip;
-  try {
-    clip = Make(name);
-  } catch (const AudioContentError& e) {
-    Debug::LogError(std::string("Audio clip '") + name + "' plays as silence: " + e.what());
-    clip = AudioClip::Silent(name);
-  }
-  clips_.emplace(name, clip);
+  if (!IsValidName(name)) return nullptr;
+  ClipPtr clip = MakeOrSilence(name);
+  if (clip) clips_.emplace(name, clip);
   return clip;
+}
+
+ClipPtr AudioClipCache::Get(const std::string& name) {
+  if (ClipPtr clip = Find(name)) return clip;
+  Debug::LogError("Audio clip '" + name + "' plays as silence: " +
+                  (IsValidName(name) ? "neither " + folder_ + "/" + name + ".json nor .wav exists"
+                                     : std::string("not a valid clip name (letters, digits, _ - and / only)")));
+  ClipPtr silent = AudioClip::Silent(name);
+  clips_.emplace(name, silent);
+  return silent;
 }
 
 void AudioClipCache::Add(ClipPtr clip) { clips_[clip->name()] = std::move(clip); }
 
+ClipPtr AudioClipCache::MakeOrSilence(const std::string& name) const {
+  try {
+    return Make(name);
+  } catch (const AudioContentError& e) {
+    Debug::LogError(std::string("Audio clip '") + name + "' plays as silence: " + e.what());
+    return AudioClip::Silent(name);
+  }
+}
+
 ClipPtr AudioClipCache::Make(const std::string& name) const {
-  if (!IsValidName(name)) throw AudioContentError("not a valid clip name (letters, digits, _ - and / only)");
   std::string base = folder_ + "/" + name;
   if (std::filesystem::exists(base + ".json")) return SoundSynth::Render(SoundRecipeReader::Load(base + ".json", name));
   if (std::filesystem::exists(base + ".wav")) return WavReader::Load(base + ".wav", name);
-  throw AudioContentError("neither " + base + ".json nor " + base + ".wav exists");
+  return nullptr;
 }
 
+}  // namespace gc
+
+namespace gc {
+namespace {
+
+// "clip:NAME" in scene files. A name with no file behind it is a scene error (a typo should not
+// pass quietly); a file that is there but bad only plays as silence.
+[[maybe_unused]] const bool kClipAssets = [] {
+  Assets::RegisterLoader<AudioClip>("clip", [](const std::string& name) {
+    if (ClipPtr clip = AudioClipCache::Shared().Find(name)) return clip;
+    throw AssetError("no audio clip '" + name + "' (" + AudioClipCache::DefaultFolder() + "/" + name +
+                     ".json or .wav)");
+  });
+  return true;
+}();
+
+}  // namespace
 }  // namespace gc

@@ -77,10 +77,6 @@ AudioVoice& AudioServer::Allocate(std::string label) {
   AudioVoice& v = voices_[index];
   v.alive = true;
   v.label = std::move(label);
-  v.source = AcquireSource();
-  ApplyGain(v);
-  ApplyPitch(v);
-  ApplySpatial(v);
   return v;
 }
 
@@ -93,17 +89,22 @@ void AudioServer::Release(AudioVoice& v) {
     --oneShots_;
     if (AudioVoice* owner = Find(v.owner)) std::erase(owner->oneShots, IdOf(v).index);
   }
-  if (v.source) {
-    device_->MakeCurrent();
-    alSourceStop(v.source);
-    alSourcei(v.source, AL_BUFFER, 0);
-    freeSources_.push_back(v.source);
-  }
+  ReleaseSource(v, true);
   uint32_t index = IdOf(v).index;
   uint32_t generation = v.generation + 1;
   v = AudioVoice{};
   v.generation = generation;
   freeSlots_.push_back(index);
+}
+
+void AudioServer::ReleaseSource(AudioVoice& v, bool cut) {
+  if (!v.source) return;
+  if (cut) {
+    device_->MakeCurrent();
+    alSourceStop(v.source);
+  }
+  freeSources_.push_back(v.source);
+  v.source = 0;
 }
 
 unsigned AudioServer::AcquireSource() {
@@ -118,7 +119,7 @@ unsigned AudioServer::AcquireSource() {
   ALuint s = 0;
   alGenSources(1, &s);
   if (alGetError() == AL_NO_ERROR) return s;
-  if (!sourcesExhausted_) Debug::LogWarning("Audio: OpenAL has no more sources; further voices are silent");
+  if (!sourcesExhausted_) Debug::LogWarning("Audio: OpenAL has no more sources; sounds started beyond this many are silent");
   sourcesExhausted_ = true;
   return 0;
 }
@@ -318,10 +319,7 @@ void AudioServer::StopVoice(AudioVoice& v) {
   v.state = AudioVoice::State::Stopped;
   v.time = 0.0;
   v.startAt = -1.0;
-  if (v.source) {
-    device_->MakeCurrent();
-    alSourceStop(v.source);
-  }
+  ReleaseSource(v, true);
 }
 
 void AudioServer::PlayOneShot(VoiceId id, ClipPtr clip, float volumeScale) {
@@ -362,9 +360,6 @@ void AudioServer::StartOneShot(AudioVoice& shot) {
   ++oneShots_;
   shot.startSerial = ++serial_;
   shot.state = AudioVoice::State::Playing;
-  ApplyGain(shot);
-  ApplyPitch(shot);
-  ApplySpatial(shot);
   StartSource(shot);
 }
 
@@ -429,6 +424,7 @@ void AudioServer::Advance(AudioVoice& v, double dt) {
     // Ended by itself: OpenAL finishes the last samples on its own.
     v.state = AudioVoice::State::Stopped;
     v.time = 0.0;
+    ReleaseSource(v, false);
   }
 }
 
@@ -501,14 +497,17 @@ void AudioServer::ApplyPosition(const AudioVoice& v) {
 }
 
 void AudioServer::StartSource(AudioVoice& v) {
-  if (!v.source) return;
+  if (!v.source) {
+    v.source = AcquireSource();
+    if (!v.source) return;
+    ApplyGain(v);
+    ApplyPitch(v);
+    ApplySpatial(v);
+  }
   device_->MakeCurrent();
   alSourceStop(v.source);
   unsigned buffer = buffers_->Get(v.clip);
-  if (buffer != v.boundBuffer) {
-    alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
-    v.boundBuffer = buffer;
-  }
+  alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
   if (!buffer) return;
   alSourcei(v.source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
   alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(v.time));

@@ -113,7 +113,10 @@ class AudioServer {
   void ApplyPosition(const AudioVoice& v);
   void ApplyListenerGain();
   void StartSource(AudioVoice& v);
+  // Only started voices hold an OpenAL source, so a city full of idle sources costs none.
   unsigned AcquireSource();
+  // `cut` stops the sound now; otherwise OpenAL plays out what is left.
+  void ReleaseSource(AudioVoice& v, bool cut);
 
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<AlBufferCache> buffers_;

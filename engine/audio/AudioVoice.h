@@ -33,8 +33,7 @@ struct AudioVoice {
   double startAt = -1.0;   // a position set while stopped, where the next Play starts
   uint8_t warned = 0;      // settings already reported as out of range
 
-  unsigned source = 0;     // OpenAL source, 0 when silent
-  unsigned boundBuffer = 0;
+  unsigned source = 0;     // OpenAL source while started (playing or paused), else 0
 
   // Fire-and-forget copies started by PlayOneShot follow their owner's settings.
   bool oneShot = false;

@@ -106,5 +106,14 @@ TEST_F(AudioMix, ListenerOrientationDecidesLeftAndRight) {
   EXPECT_GT(movedPast.left, movedPast.right * 2.0f);
 }
 
+// OpenAL Soft mixes at most 256 sources; a voice holds one only while it is started.
+TEST_F(AudioMix, IdleVoicesHoldNoOpenALSource) {
+  for (int i = 0; i < 300; ++i) server.SetClip(server.CreateVoice(), test::SineClip("idle", 0.1f));
+  VoiceId late = server.CreateVoice();
+  server.SetClip(late, test::SineClip("late", 1.0f));
+  server.Play(late);
+  EXPECT_GT(Measure().total(), 0.1f);
+}
+
 }  // namespace
 }  // namespace gc
