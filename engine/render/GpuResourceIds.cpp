@@ -4,9 +4,10 @@ namespace gc {
 
 namespace {
 uint64_t nextId = 1;
+// Never destroyed: shared meshes and textures held in statics release their ids at exit.
 std::vector<uint64_t>& Released() {
-  static std::vector<uint64_t> released;
-  return released;
+  static auto* released = new std::vector<uint64_t>();
+  return *released;
 }
 }  // namespace
 

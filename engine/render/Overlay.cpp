@@ -17,14 +17,13 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// The point where a ray from the rectangle's centre at `degrees` leaves it.
+// Where a ray from the centre at `degrees` leaves the rectangle. Angles are measured as if
+// the rectangle were square, so a quarter turn always fills a quarter of any rectangle.
 Vector2 EdgePoint(Rect rect, float degrees) {
   float r = degrees * Mathf::Deg2Rad;
   Vector2 d{std::cos(r), std::sin(r)};
-  float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
-  float tx = std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : Mathf::Infinity;
-  float ty = std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : Mathf::Infinity;
-  return rect.center() + d * std::min(tx, ty);
+  float reach = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+  return {rect.center().x + d.x * reach * rect.width, rect.center().y + d.y * reach * rect.height};
 }
 }  // namespace
 
@@ -121,8 +120,7 @@ void Overlay::RadialFill(Rect rect, const Texture* texture, Rect uv, uint32_t co
   float end = start + sweep;
   // Fan steps, with the rectangle's corners as steps so every edge lies on the border.
   std::vector<float> angles{start, end};
-  float cornerDeg = std::atan2(rect.height, rect.width) * Mathf::Rad2Deg;
-  for (float base : {cornerDeg, 180.0f - cornerDeg, 180.0f + cornerDeg, 360.0f - cornerDeg})
+  for (float base : {45.0f, 135.0f, 225.0f, 315.0f})
     for (float turn : {-720.0f, -360.0f, 0.0f, 360.0f}) {
       float a = base + turn;
       if ((a - start) * (a - end) < 0.0f) angles.push_back(a);

@@ -1,0 +1,158 @@
+#include "engine/render/TextureLibrary.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace gc::test {
+namespace {
+
+class RenderPixelTest : public RenderFixture {
+ protected:
+  Vector3 ScreenOf(Vector3 world) const { return scene.cameras[0].WorldToScreenPoint(world, kWidth, kHeight); }
+  Color PixelOf(const Image& image, Vector3 world) const {
+    Vector3 s = ScreenOf(world);
+    return At(image, static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+};
+
+TEST_F(RenderPixelTest, RedBoxInTheCentreIsRedOnTheBackground) {
+  AddSun({0, 0, 0});
+  Material red;
+  red.color = Color::red();
+  Add(PrimitiveType::Cube, red, Vector3::zero(), {3, 3, 3});
+  Image frame = Draw();
+  Color centre = At(frame, kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.8f);
+  EXPECT_LT(centre.g, 0.05f);
+  EXPECT_LT(centre.b, 0.05f);
+  EXPECT_EQ(At(frame, 2, 2), Color::black());
+}
+
+TEST_F(RenderPixelTest, SideAwayFromTheSunIsDarkerAndACastShadowDarkensTheGround) {
+  // The sun shines from the right; the box is turned so both side faces show.
+  AddSun({30, -90, 0});
+  Material white;
+  Add(PrimitiveType::Cube, white, Vector3::zero(), {3, 3, 3}, Quaternion::Euler(0, 45, 0));
+  Image frame = Draw();
+  Vector3 mid = ScreenOf(Vector3::zero());
+  float left = Brightness(At(frame, static_cast<int>(mid.x) - 12, static_cast<int>(mid.y)));
+  float right = Brightness(At(frame, static_cast<int>(mid.x) + 12, static_cast<int>(mid.y)));
+  EXPECT_GT(right, left + 0.3f);
+
+  scene.items.clear();
+  scene.lights.clear();
+  AddSun({90, 0, 0});
+  scene.cameras[0].position = {0, 8, -8};
+  scene.cameras[0].rotation = Quaternion::Euler(45, 0, 0);
+  Add(PrimitiveType::Plane, white, Vector3::zero(), {3, 1, 3});
+  Add(PrimitiveType::Cube, white, {0, 2, 0});
+  frame = Draw();
+  float underBox = Brightness(PixelOf(frame, {0, 0, 0}));
+  float inTheSun = Brightness(PixelOf(frame, {3, 0, 0}));
+  EXPECT_LT(underBox, inTheSun * 0.6f);
+}
+
+TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
+  Material white;
+  white.unlit = true;
+  Add(PrimitiveType::Cube, white, {-2, 0, -5});
+  Add(PrimitiveType::Cube, white, {12, 0, 60}, {4, 4, 4});
+  scene.environment.fogMode = FogMode::Linear;
+  scene.environment.fogColor = Color::green();
+  scene.environment.fogStartDistance = 10;
+  scene.environment.fogEndDistance = 50;
+  Image frame = Draw();
+  Color near = PixelOf(frame, {-2, 0, -5.5f});
+  Color far = PixelOf(frame, {12, 0, 58});
+  EXPECT_GT(near.r, 0.95f);
+  EXPECT_GT(near.b, 0.95f);
+  EXPECT_LT(far.r, 0.05f);
+  EXPECT_GT(far.g, 0.95f);
+}
+
+TEST_F(RenderPixelTest, CameraOfHigherDepthDrawsOverTheOther) {
+  RenderCamera& full = scene.cameras[0];
+  full.backgroundColor = Color::red();
+  RenderCamera half = full;
+  half.rect = {0.5f, 0, 0.5f, 1};
+  half.backgroundColor = Color::blue();
+  half.depth = 1;
+  scene.cameras.push_back(half);
+  Image frame = Draw();
+  EXPECT_EQ(At(frame, 10, 60), Color::red());
+  EXPECT_EQ(At(frame, 150, 60), Color::blue());
+
+  scene.cameras[0].depth = 2;  // the full-screen one now comes last and covers both halves
+  frame = Draw();
+  EXPECT_EQ(At(frame, 150, 60), Color::red());
+  EXPECT_EQ(renderer_->stats().camerasDrawn, 2);
+}
+
+TEST_F(RenderPixelTest, MissingTextureShowsTheCheckerAndSaysSoOnce) {
+  LogCapture log;
+  Material a, b;
+  a.mainTexture = TextureLibrary::shared().Load("/no/such/wall.png");
+  b.mainTexture = TextureLibrary::shared().Load("/no/such/wall.png");
+  EXPECT_EQ(log.Count("/no/such/wall.png"), 1);
+  a.unlit = true;
+  Add(PrimitiveType::Quad, a, Vector3::zero(), {12, 12, 1});
+  Image frame = Draw();
+  int magenta = 0, black = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Color c = At(frame, x, y);
+      magenta += c.r > 0.9f && c.b > 0.9f && c.g < 0.1f;
+      black += c == Color::black();
+    }
+  EXPECT_GT(magenta, kWidth * kHeight / 4);
+  EXPECT_GT(black, kWidth * kHeight / 4);
+}
+
+TEST_F(RenderPixelTest, TextureOffsetScrollsThePicture) {
+  Image picture(2, 1);
+  picture.SetPixel(0, 0, Color::red());
+  picture.SetPixel(1, 0, Color::blue());
+  auto texture = std::make_shared<Texture>("halves", picture);
+  texture->filterMode = FilterMode::Point;
+  texture->mipmaps = false;
+  Material m;
+  m.unlit = true;
+  m.mainTexture = texture;
+  Add(PrimitiveType::Quad, m, Vector3::zero(), {12, 12, 1});
+  Vector3 leftQuarter = ScreenOf({-3, 0, 0});
+  EXPECT_EQ(At(Draw(), static_cast<int>(leftQuarter.x), static_cast<int>(leftQuarter.y)), Color::red());
+  m.mainTextureOffset = {0.5f, 0};
+  EXPECT_EQ(At(Draw(), static_cast<int>(leftQuarter.x), static_cast<int>(leftQuarter.y)), Color::blue());
+}
+
+TEST_F(RenderPixelTest, PointLightColoursWhatIsInItsRangeOnly) {
+  scene.environment.ambientSkyColor = scene.environment.ambientGroundColor = Color::black();
+  Material white;
+  Add(PrimitiveType::Quad, white, Vector3::zero(), {20, 20, 1});
+  RenderLight lamp;
+  lamp.type = LightType::Point;
+  lamp.position = {0, 0, -1};
+  lamp.color = Color::red();
+  lamp.intensity = 2;
+  lamp.range = 3;
+  scene.lights.push_back(lamp);
+  Image frame = Draw();
+  Color centre = PixelOf(frame, Vector3::zero());
+  EXPECT_GT(centre.r, 0.5f);
+  EXPECT_LT(centre.g, 0.05f);
+  EXPECT_EQ(PixelOf(frame, {6, 4, 0}), Color::black());
+}
+
+TEST_F(RenderPixelTest, HalfTransparentSurfaceBlendsOverWhatIsBehind) {
+  Material red, glass;
+  red.color = Color::red();
+  red.unlit = glass.unlit = true;
+  glass.color = {1, 1, 1, 0.5f};
+  Add(PrimitiveType::Cube, red, {0, 0, 2}, {4, 4, 1});
+  Add(PrimitiveType::Quad, glass, {0, 0, -2}, {2, 2, 1});
+  Color c = At(Draw(), kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(c.r, 1.0f, 0.02f);
+  EXPECT_NEAR(c.g, 0.5f, 0.03f);
+}
+
+}  // namespace
+}  // namespace gc::test

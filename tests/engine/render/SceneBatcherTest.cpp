@@ -1,0 +1,147 @@
+#include "engine/render/SceneBatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderCamera.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace gc::test {
+namespace {
+
+// A camera at the origin looking along +Z, and items placed in front of it or behind it.
+class SceneBatcherTest : public ::testing::Test {
+ protected:
+  SceneBatcher::View CameraView(uint32_t mask = 0xffffffffu) const {
+    RenderCamera camera;
+    return {camera.ViewProjection(160, 90), camera.position, Vector3::forward(), mask, false};
+  }
+  void Add(PrimitiveType type, const Material* material, Vector3 position, int layer = 0) {
+    items.push_back({PrimitiveMesh::Get(type).get(), material, Matrix4x4::Translate(position), layer});
+  }
+  ViewBatches Build(const SceneBatcher::View& view, const std::vector<RenderLight>& lights = {}) {
+    ViewBatches out;
+    batcher.BeginFrame(items);
+    batcher.Build(view, lights, out);
+    return out;
+  }
+
+  std::vector<DrawItem> items;
+  SceneBatcher batcher;
+  Material plain;
+};
+
+TEST_F(SceneBatcherTest, ItemsOutsideTheViewAreDropped) {
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});      // ahead
+  Add(PrimitiveType::Cube, &plain, {0, 0, -10});     // behind
+  Add(PrimitiveType::Cube, &plain, {500, 0, 10});    // far off to the side
+  Add(PrimitiveType::Cube, &plain, {0, 0, 5000});    // past the far plane
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10}, 5);   // on a layer the camera does not draw
+  ViewBatches view = Build(CameraView(~(1u << 5)));
+  EXPECT_EQ(view.visibleItems, 1);
+  EXPECT_TRUE(batcher.WasSeen(0));
+  for (size_t i = 1; i < items.size(); ++i) EXPECT_FALSE(batcher.WasSeen(i)) << i;
+}
+
+TEST_F(SceneBatcherTest, OneBatchPerMeshTextureAndBlend) {
+  Material other = plain, textured = plain, glass = plain;
+  other.color = Color::red();  // colour alone rides on the instance
+  textured.mainTexture = Texture::CreateSolid("wall", Color::gray());
+  glass.color.a = 0.5f;
+  for (int i = 0; i < 20; ++i) {
+    Add(PrimitiveType::Cube, i % 2 ? &plain : &other, {float(i % 5), float(i / 5), 20});
+    Add(PrimitiveType::Cube, &textured, {float(i % 5), float(i / 5), 25});
+    Add(PrimitiveType::Sphere, &plain, {float(i % 5), float(i / 5), 30});
+  }
+  Add(PrimitiveType::Cube, &glass, {0, 0, 15});
+  ViewBatches view = Build(CameraView());
+  EXPECT_EQ(view.opaque.size(), 3u);
+  EXPECT_EQ(view.transparent.size(), 1u);
+  EXPECT_EQ(view.instances.size(), 61u);
+  for (const RenderBatch& b : view.opaque) EXPECT_EQ(b.instanceCount, 20u);
+}
+
+TEST_F(SceneBatcherTest, OpaqueRunsNearToFarAndTransparentFarToNear) {
+  Material glass = plain;
+  glass.renderMode = RenderMode::Transparent;
+  for (float z : {30.0f, 10.0f, 20.0f}) {
+    Add(PrimitiveType::Cube, &plain, {0, 0, z});
+    Add(PrimitiveType::Sphere, &glass, {0, 0, z});
+  }
+  ViewBatches view = Build(CameraView());
+  auto z = [&](size_t i) { return view.instances[i].model[14]; };
+  ASSERT_EQ(view.opaque.size(), 1u);
+  EXPECT_LT(z(0), z(1));
+  EXPECT_LT(z(1), z(2));
+  EXPECT_GT(z(3), z(4));
+  EXPECT_GT(z(4), z(5));
+}
+
+TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});
+  std::vector<RenderLight> lights;
+  auto lamp = [&](Vector3 at, float intensity, float range) {
+    RenderLight l;
+    l.position = at;
+    l.intensity = intensity;
+    l.range = range;
+    lights.push_back(l);
+  };
+  // All 1.5 m from the box but one.
+  lamp({0, 0, 12}, 1, 5);
+  lamp({0, 0, 30}, 9, 5);  // bright but out of reach
+  lamp({2, 0, 10}, 3, 5);
+  lamp({0, 2, 10}, 2, 5);
+  lamp({-2, 0, 10}, 0.5f, 5);
+  lamp({0, -2, 10}, 0.2f, 5);
+  ViewBatches view = Build(CameraView(), lights);
+  const float* picked = view.instances[0].lights;
+  // Strongest first; the faintest of the five in reach is left out.
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_GE(picked[k], 0.0f);
+    const RenderLight& l = view.lights[static_cast<size_t>(picked[k])];
+    EXPECT_LE(Vector3::Distance(l.position, {0, 0, 10}), 2.0f);
+    EXPECT_NE(l.intensity, 0.2f);
+    if (k > 0) {
+      EXPECT_GE(view.lights[static_cast<size_t>(picked[k - 1])].intensity, l.intensity);
+    }
+  }
+}
+
+TEST_F(SceneBatcherTest, ShadowViewTakesOpaqueCastersGroupedByMeshAlone) {
+  Material textured = plain, glass = plain;
+  textured.mainTexture = Texture::CreateSolid("wall", Color::gray());
+  glass.color.a = 0.3f;
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});
+  Add(PrimitiveType::Cube, &textured, {1, 0, 10});
+  Add(PrimitiveType::Cube, &glass, {2, 0, 10});
+  Add(PrimitiveType::Cube, &plain, {3, 0, 10});
+  items.back().castShadows = false;
+  SceneBatcher::View view = CameraView();
+  view.shadowCasters = true;
+  ViewBatches shadow = Build(view);
+  ASSERT_EQ(shadow.opaque.size(), 1u);
+  EXPECT_EQ(shadow.opaque[0].instanceCount, 2u);
+  EXPECT_TRUE(shadow.transparent.empty());
+}
+
+// The same counts on the GPU: one instanced draw per batch, and casters share the shadow pass.
+class DrawCallTest : public RenderFixture {};
+
+TEST_F(DrawCallTest, RepeatedMeshesAreDrawnOncePerBatch) {
+  Material brick, glass;
+  glass.color.a = 0.5f;
+  for (int i = 0; i < 200; ++i) Add(PrimitiveType::Cube, brick, {float(i % 20) - 10, float(i / 20) - 5, 30});
+  Draw();
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->stats().instances, 200);
+
+  Add(PrimitiveType::Sphere, glass, {0, 0, 5});
+  AddSun({50, 30, 0});
+  Draw();
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 1);
+  EXPECT_EQ(renderer_->stats().drawCalls, 3);
+}
+
+}  // namespace
+}  // namespace gc::test
