@@ -166,6 +166,24 @@ SoundLayer ForLoop(SoundLayer layer, float loopLength) {
   return layer;
 }
 
+// A layer that fills a whole loop is rendered a little past the loop's end; that overhang wraps
+// onto the start, fading in the start underneath it, so the seam carries on smoothly (filters and
+// noise have no seam of their own to match). Noise is uncorrelated, so it keeps its power across
+// the fade; tones match themselves, so they fade linearly.
+bool FillsTheLoop(const SoundLayer& layer, float loopLength) {
+  return layer.start == 0.0f && layer.repeat.count == 1 && layer.length >= loopLength - 1e-4f;
+}
+
+void FadeSeam(std::vector<float>& mono, size_t loopFrames, size_t fadeFrames, bool keepPower) {
+  for (size_t i = 0; i < fadeFrames && loopFrames + i < mono.size(); ++i) {
+    float w = static_cast<float>(i) / fadeFrames;
+    float in = keepPower ? std::sin(w * Mathf::PI * 0.5f) : w;
+    float out = keepPower ? std::cos(w * Mathf::PI * 0.5f) : 1.0f - w;
+    mono[i] *= in;
+    mono[loopFrames + i] *= out;
+  }
+}
+
 void MixCopies(const SoundRecipe& recipe, const SoundLayer& layer, const std::vector<float>& mono,
                std::vector<float>& mix, size_t frames) {
   float angle = (layer.pan + 1.0f) * Mathf::PI * 0.25f;
@@ -191,9 +209,14 @@ ClipPtr SoundSynth::Render(const SoundRecipe& recipe) {
   float length = recipe.length > 0.0f ? recipe.length : recipe.LayersLength();
   size_t frames = std::max<size_t>(1, static_cast<size_t>(std::lround(length * recipe.sampleRate)));
   std::vector<float> mix(frames * recipe.channels, 0.0f);
+  float seam = std::min(0.05f, length * 0.25f);
   for (size_t i = 0; i < recipe.layers.size(); ++i) {
     SoundLayer layer = recipe.loop ? ForLoop(recipe.layers[i], length) : recipe.layers[i];
+    bool fillsLoop = recipe.loop && FillsTheLoop(layer, length);
+    if (fillsLoop) layer.length = length + seam;
     std::vector<float> mono = LayerRenderer(layer, recipe.sampleRate, recipe.seed * 7919u + static_cast<uint32_t>(i)).Render();
+    if (fillsLoop)
+      FadeSeam(mono, frames, static_cast<size_t>(std::lround(seam * recipe.sampleRate)), layer.kind == LayerKind::Noise);
     MixCopies(recipe, layer, mono, mix, frames);
   }
   float peak = 0.0f;

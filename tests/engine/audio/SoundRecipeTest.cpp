@@ -117,6 +117,18 @@ TEST(SoundSynth, LoopWrapsWhatRunsPastTheEnd) {
   EXPECT_LT(Rms(*clip, 0, 0.15f, 0.85f), 1e-4f);
 }
 
+// Filters and noise must not click where a loop wraps: the step from the last sample to the first
+// is no bigger than the steps inside the clip.
+TEST(SoundSynth, LoopSeamIsSmooth) {
+  ClipPtr clip = Synth(R"({"length": 1.0, "loop": true, "layers": [
+    {"kind": "noise", "color": "brown", "length": 1.0, "filter": {"type": "lowpass", "cutoff": 300}},
+    {"kind": "tone", "wave": "saw", "frequency": 55.3, "length": 1.0, "filter": {"type": "lowpass", "cutoff": 600}}]})");
+  float largestStep = 0.0f;
+  for (int i = 1; i < clip->samples(); ++i)
+    largestStep = std::max(largestStep, std::fabs(clip->SampleAt(i, 0) - clip->SampleAt(i - 1, 0)));
+  EXPECT_LE(std::fabs(clip->SampleAt(0, 0) - clip->SampleAt(clip->samples() - 1, 0)), largestStep);
+}
+
 TEST(SoundSynth, SameRecipeSameSamples) {
   const char* text = R"({"layers": [{"kind": "noise", "color": "pink", "length": 0.2}]})";
   ClipPtr a = Synth(text), b = Synth(text);
