@@ -47,12 +47,12 @@ void ButtonHandler::SetAxisPositiveState() { WriteAxis(1.0f); }
 void ButtonHandler::SetAxisNeutralState() { WriteAxis(0.0f); }
 void ButtonHandler::SetAxisNegativeState() { WriteAxis(-1.0f); }
 
-void ButtonHandler::OnPointerDown(const PointerEventData&) {
+void ButtonHandler::PressStarted(const PointerEventData&) {
   pointerHeld_ = true;
   Refresh();
 }
 
-void ButtonHandler::OnPointerUp(const PointerEventData&) {
+void ButtonHandler::PressEnded(const PointerEventData&) {
   pointerHeld_ = false;
   Refresh();
 }

@@ -60,10 +60,10 @@ void Joystick::Configure() {
   }
 }
 
-void Joystick::OnPointerDown(const PointerEventData& e) { MoveKnob(e.position); }
-void Joystick::OnDrag(const PointerEventData& e) { MoveKnob(e.position); }
+void Joystick::PressStarted(const PointerEventData& e) { MoveKnob(e.position); }
+void Joystick::PressMoved(const PointerEventData& e) { MoveKnob(e.position); }
 
-void Joystick::OnPointerUp(const PointerEventData&) {
+void Joystick::PressEnded(const PointerEventData&) {
   handleOffset_ = Vector2::zero();
   Write(Vector2::zero());
 }

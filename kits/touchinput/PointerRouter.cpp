@@ -8,6 +8,19 @@
 
 namespace gc {
 
+namespace {
+
+PointerEventData Event(int pointerId, Vector2 position, Vector2 delta, Vector2 pressPosition) {
+  PointerEventData e;
+  e.pointerId = pointerId;
+  e.position = position;
+  e.delta = delta;
+  e.pressPosition = pressPosition;
+  return e;
+}
+
+}  // namespace
+
 PointerRouter::PointerRouter(World& world) {
   world.Service<InputService>();  // the snapshot must come first
   world.AddSystem(LoopPhase::Input, 0, "on-screen controls", [this] { Route(); });
@@ -44,14 +57,17 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
   if (phase == Phase::Down) {
     ScreenControl* target = TopmostAt(position);
     if (target == nullptr) return;
-    captures_.push_back(Capture{pointerId, Ref<ScreenControl>(target), position, position});
-    target->PointerDown(PointerEventData{pointerId, position, Vector2::zero(), position});
+    PointerEventData e = Event(pointerId, position, Vector2::zero(), position);
+    e.pointerPress = target->gameObject();
+    target->OnPointerDown(e);
+    if (target->Holds(pointerId)) captures_.push_back(Capture{pointerId, Ref<ScreenControl>(target), position, position});
     return;
   }
   Capture* capture = Find(pointerId);
   if (capture == nullptr) return;
   ScreenControl* control = capture->control.get();
-  PointerEventData e{pointerId, position, position - capture->lastPosition, capture->pressPosition};
+  PointerEventData e = Event(pointerId, position, position - capture->lastPosition, capture->pressPosition);
+  e.pointerPress = control != nullptr ? control->gameObject() : nullptr;
   capture->lastPosition = position;
   if (control == nullptr || !control->Holds(pointerId)) {
     // The control let go on its own (hidden, made non-interactable): the pointer is free again.
@@ -59,11 +75,11 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
     return;
   }
   if (phase == Phase::Held) {
-    control->PointerDrag(e);
+    if (e.delta != Vector2::zero()) control->OnDrag(e);
     return;
   }
   std::erase_if(captures_, [pointerId](const Capture& c) { return c.pointerId == pointerId; });
-  control->PointerUp(e);
+  control->OnPointerUp(e);
 }
 
 void PointerRouter::Route() {

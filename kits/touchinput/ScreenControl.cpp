@@ -20,20 +20,26 @@ Rect ScreenControl::screenRect() const {
 
 bool ScreenControl::Contains(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
 
-void ScreenControl::PointerDown(const PointerEventData& e) {
+void ScreenControl::OnPointerDown(PointerEventData& e) {
+  if (!takesInput() || isPressed()) return;
   pointerId_ = e.pointerId;
   last_ = e;
-  OnPointerDown(e);
+  e.Use();
+  PressStarted(e);
 }
 
-void ScreenControl::PointerDrag(const PointerEventData& e) {
+void ScreenControl::OnDrag(PointerEventData& e) {
+  if (!Holds(e.pointerId)) return;
   last_ = e;
-  OnDrag(e);
+  e.Use();
+  PressMoved(e);
 }
 
-void ScreenControl::PointerUp(const PointerEventData& e) {
+void ScreenControl::OnPointerUp(PointerEventData& e) {
+  if (!Holds(e.pointerId)) return;
   pointerId_ = kNoPointer;
-  OnPointerUp(e);
+  e.Use();
+  PressEnded(e);
 }
 
 void ScreenControl::Poll() {
@@ -48,7 +54,7 @@ void ScreenControl::LetGo() {
   if (isPressed()) {
     PointerEventData e = last_;
     e.delta = Vector2::zero();
-    PointerUp(e);
+    OnPointerUp(e);
   }
   ReleaseAll();
 }

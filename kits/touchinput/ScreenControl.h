@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Script.h"
 #include "engine/math/Rect.h"
-#include "kits/touchinput/PointerEventData.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace gc {
 
@@ -9,7 +9,7 @@ namespace gc {
 // keyboard, mouse and pad bindings for desktop play. Pointers and bindings act only while the
 // control is active, enabled and interactable; a control that is hidden, disabled or made
 // non-interactable lets go of everything it holds, so its release is reported.
-class ScreenControl : public Script {
+class ScreenControl : public Script, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
   // Where the control sits, as fractions of the screen from the bottom-left corner.
   Rect area{0.0f, 0.0f, 0.0f, 0.0f};
@@ -22,12 +22,13 @@ class ScreenControl : public Script {
   bool takesInput() const { return isActiveAndEnabled() && interactable; }
   bool isPressed() const { return pointerId_ != kNoPointer; }
 
-  // The pointer router's calls.
-  void PointerDown(const PointerEventData& e);
-  // Every frame while the pointer is held, moved or not.
-  void PointerDrag(const PointerEventData& e);
-  void PointerUp(const PointerEventData& e);
-  bool Holds(int pointerId) const { return pointerId_ == pointerId; }
+  // Pointer events, from the pointer router (or any sender of interface pointer events). A
+  // press is taken only while the control takes input and holds no other pointer; drags and
+  // the release count only for the pointer it holds.
+  void OnPointerDown(PointerEventData& e) final;
+  void OnDrag(PointerEventData& e) final;
+  void OnPointerUp(PointerEventData& e) final;
+  bool Holds(int pointerId) const { return isPressed() && pointerId_ == pointerId; }
   // Once a frame after the pointers: the desktop bindings, or letting go when not interactable.
   void Poll();
 
@@ -38,9 +39,10 @@ class ScreenControl : public Script {
   // Reads the scene's settings into working state each time the control comes on, so fields
   // set after the object was made still count.
   virtual void Configure() {}
-  virtual void OnPointerDown(const PointerEventData& e) {}
-  virtual void OnDrag(const PointerEventData& e) {}
-  virtual void OnPointerUp(const PointerEventData& e) {}
+  virtual void PressStarted(const PointerEventData& e) {}
+  // The held pointer moved.
+  virtual void PressMoved(const PointerEventData& e) {}
+  virtual void PressEnded(const PointerEventData& e) {}
   virtual void PollBindings() {}
   // Everything the control holds goes back to rest (axes 0, buttons up).
   virtual void ReleaseAll() {}

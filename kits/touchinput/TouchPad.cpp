@@ -23,12 +23,19 @@ void TouchPad::Configure() {
   verticalName_.Set(VirtualName::Kind::Axis, verticalAxisName);
 }
 
-void TouchPad::OnPointerDown(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
-void TouchPad::OnDrag(const PointerEventData& e) { WriteSwipe(e.delta); }
-void TouchPad::OnPointerUp(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
+void TouchPad::PressStarted(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
+void TouchPad::PressMoved(const PointerEventData& e) {
+  swipeFrame_ = Time::frameCount();
+  WriteSwipe(e.delta);
+}
+void TouchPad::PressEnded(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
 
 void TouchPad::PollBindings() {
-  if (isPressed()) return;  // the finger wins
+  if (isPressed()) {
+    // The finger wins; a frame in which it did not move reads 0.
+    if (swipeFrame_ != Time::frameCount() && value_ != Vector2::zero()) WriteSwipe(Vector2::zero());
+    return;
+  }
   Vector2 pixels = stick_.Update(Time::unscaledDeltaTime()) * (stickSpeed * Time::unscaledDeltaTime());
   if (mouseDragButton >= 0 && Input::GetMouseButton(mouseDragButton)) pixels += Input::mousePositionDelta();
   if (pixels != Vector2::zero() || value_ != Vector2::zero()) WriteSwipe(pixels);

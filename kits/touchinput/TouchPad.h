@@ -26,9 +26,9 @@ class TouchPad : public ScreenControl {
 
  protected:
   void Configure() override;
-  void OnPointerDown(const PointerEventData& e) override;
-  void OnDrag(const PointerEventData& e) override;
-  void OnPointerUp(const PointerEventData& e) override;
+  void PressStarted(const PointerEventData& e) override;
+  void PressMoved(const PointerEventData& e) override;
+  void PressEnded(const PointerEventData& e) override;
   void PollBindings() override;
   void ReleaseAll() override;
 
@@ -38,6 +38,7 @@ class TouchPad : public ScreenControl {
   BindingAxes stick_;
   VirtualName horizontalName_, verticalName_;
   Vector2 value_;
+  int swipeFrame_ = -1;
 };
 
 }  // namespace gc
