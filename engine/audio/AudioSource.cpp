@@ -65,7 +65,7 @@ bool AudioSource::CanStart(const char* what) {
 
 void AudioSource::Play() {
   if (!CanStart("play")) return;
-  FollowTransform();
+  MoveToTransform();
   server().Play(Voice());
 }
 
@@ -75,7 +75,7 @@ void AudioSource::Stop() { server().Stop(voice_); }
 
 void AudioSource::PlayOneShot(ClipPtr clip, float volumeScale) {
   if (!CanStart("play a one-shot on")) return;
-  FollowTransform();
+  MoveToTransform();
   server().PlayOneShot(Voice(), std::move(clip), volumeScale);
 }
 
@@ -84,6 +84,10 @@ float AudioSource::time() const { return server().time(voice_); }
 void AudioSource::SetTime(float seconds) { server().SetTime(Voice(), seconds); }
 
 void AudioSource::FollowTransform() {
+  if (server().isPlaying(voice_) || server().isPaused(voice_)) MoveToTransform();
+}
+
+void AudioSource::MoveToTransform() {
   if (server().spatialBlend(voice_) > 0.0f) server().SetPosition(voice_, transform()->position());
 }
 

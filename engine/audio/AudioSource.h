@@ -50,7 +50,7 @@ class AudioSource : public Behaviour {
   static std::vector<AudioSource*> FindAll();
 
   VoiceId voice() const { return voice_; }
-  // Moves the voice to the transform; the audio system calls it each frame.
+  // Moves a sounding voice to the transform; the audio system calls it each frame.
   void FollowTransform();
 
  protected:
@@ -63,6 +63,7 @@ class AudioSource : public Behaviour {
   // The voice, named after the object once it has one (for log lines).
   VoiceId Voice();
   bool CanStart(const char* what);
+  void MoveToTransform();
 
   AudioSystem* system_;  // the world's; it outlives every component of the world
   VoiceId voice_;

@@ -22,7 +22,7 @@ struct Envelope {
 };
 
 // A one-pole filter whose cutoff moves from `cutoff` to `cutoffEnd` over the layer.
-struct FilterSpec {
+struct FilterSettings {
   FilterType type = FilterType::None;
   float cutoff = 1000.0f;
   float cutoffEnd = 1000.0f;
@@ -66,7 +66,7 @@ struct SoundLayer {
   NoiseColor color = NoiseColor::White;
   Envelope envelope;
   bool hasEnvelope = false;
-  FilterSpec filter;
+  FilterSettings filter;
   Modulation tremolo;
   Modulation vibrato;
   Repeat repeat;

@@ -112,8 +112,8 @@ Envelope ReadEnvelope(ObjectReader& r) {
   return e;
 }
 
-FilterSpec ReadFilter(ObjectReader& r) {
-  FilterSpec f;
+FilterSettings ReadFilter(ObjectReader& r) {
+  FilterSettings f;
   f.type = r.Choice("type", -1, {"lowpass", "highpass"}) == 1 ? FilterType::HighPass : FilterType::LowPass;
   if (!r.Find("type")) r.Fail(r.PathOf("type"), "missing (lowpass or highpass)");
   f.cutoff = r.Number("cutoff", 1000.0f, 10.0f, 24000.0f);

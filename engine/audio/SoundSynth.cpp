@@ -132,7 +132,7 @@ class LayerRenderer {
   }
 
   void ApplyFilter(std::vector<float>& out) const {
-    const FilterSpec& f = layer_.filter;
+    const FilterSettings& f = layer_.filter;
     if (f.type == FilterType::None) return;
     float low = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {

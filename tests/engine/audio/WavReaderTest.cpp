@@ -14,7 +14,7 @@ namespace gc {
 namespace {
 
 // Builds a WAV file in memory: a 'fmt ' chunk of the given shape and `frames` frames of data.
-struct WavSpec {
+struct WavShape {
   uint16_t tag = 1;
   uint16_t channels = 1;
   uint16_t bits = 16;
@@ -28,7 +28,7 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-std::vector<uint8_t> MakeWav(const WavSpec& s, const std::vector<uint8_t>& data) {
+std::vector<uint8_t> MakeWav(const WavShape& s, const std::vector<uint8_t>& data) {
   std::vector<uint8_t> fmt;
   Put16(fmt, s.extensible ? 0xFFFE : s.tag);
   Put16(fmt, s.channels);
@@ -68,7 +68,7 @@ std::vector<uint8_t> Bytes(std::initializer_list<T> values) {
 
 struct AcceptedWav {
   const char* label;
-  WavSpec spec;
+  WavShape shape;
   std::vector<uint8_t> data;
   int frames;
   float secondSample;  // frame 0 channel 1 for stereo, frame 1 for mono
@@ -78,11 +78,11 @@ class WavAccepted : public ::testing::TestWithParam<AcceptedWav> {};
 
 TEST_P(WavAccepted, DecodesSamples) {
   const AcceptedWav& c = GetParam();
-  ClipPtr clip = WavReader::Parse(MakeWav(c.spec, c.data), "x.wav", "x");
-  EXPECT_EQ(clip->channels(), c.spec.channels);
-  EXPECT_EQ(clip->frequency(), int(c.spec.rate));
+  ClipPtr clip = WavReader::Parse(MakeWav(c.shape, c.data), "x.wav", "x");
+  EXPECT_EQ(clip->channels(), c.shape.channels);
+  EXPECT_EQ(clip->frequency(), int(c.shape.rate));
   EXPECT_EQ(clip->samples(), c.frames);
-  float second = c.spec.channels == 2 ? clip->SampleAt(0, 1) : clip->SampleAt(1, 0);
+  float second = c.shape.channels == 2 ? clip->SampleAt(0, 1) : clip->SampleAt(1, 0);
   EXPECT_NEAR(second, c.secondSample, 1e-3f);
 }
 
