@@ -8,8 +8,34 @@
 #include <vector>
 
 #include "benchmarks/support/Figure.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
 #include "engine/animation/AnimatorState.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Script.h"
+#include "engine/core/World.h"
+
+namespace gc {
+
+// Receives the crowd's animation events the way game scripts do: reflected methods by name.
+class CrowdMember : public Script {
+ public:
+  int steps = 0, swings = 0, shots = 0;
+  void LeftFoot() { ++steps; }
+  void RightFoot() { ++steps; }
+  void Swing() { ++swings; }
+  void Shot() { ++shots; }
+};
+
+GC_REFLECT(CrowdMember, Script) {
+  type.Method("LeftFoot", &CrowdMember::LeftFoot)
+      .Method("RightFoot", &CrowdMember::RightFoot)
+      .Method("Swing", &CrowdMember::Swing)
+      .Method("Shot", &CrowdMember::Shot);
+}
+
+}  // namespace gc
 
 namespace {
 
@@ -66,45 +92,79 @@ double Median(std::vector<double> samples) {
   return samples[samples.size() / 2];
 }
 
-// One frame of game code and evaluation for every animator of the crowd.
-void Frame(std::vector<gc::AnimatorState>& crowd, int frame, std::vector<gc::FiredAnimationEvent>& events) {
-  events.clear();
-  for (int i = 0; i < kAnimators; ++i) {
-    gc::AnimatorState& a = crowd[i];
-    int t = frame + i * 7;
-    a.SetFloat("Speed", static_cast<float>(t % 120) / 120.0f);
-    a.SetFloat("Aim", static_cast<float>(t % 60) / 30.0f - 1.0f);
-    if (t % 90 == 0) a.SetBool("Shoot", (t / 90) % 2 == 0);
-    if (t % 45 == 0) a.SetTrigger((t / 45) % 2 ? "Punch" : "Kick");
-    if (t % 200 == 0) a.SetInteger("Ammo", 0);
-    a.Update(kFrame, &events);
-  }
-  benchmark::DoNotOptimize(events.data());
+// What game code does to one crowd member in a frame: a speed and an aim every frame, bools and
+// triggers now and then.
+template <typename A>
+void Drive(A& a, int t) {
+  a.SetFloat("Speed", static_cast<float>(t % 120) / 120.0f);
+  a.SetFloat("Aim", static_cast<float>(t % 60) / 30.0f - 1.0f);
+  if (t % 90 == 0) a.SetBool("Shoot", (t / 90) % 2 == 0);
+  if (t % 45 == 0) a.SetTrigger((t / 45) % 2 ? "Punch" : "Kick");
+  if (t % 200 == 0) a.SetInteger("Ammo", 0);
 }
 
-double& MedianFrameMs() {
-  static double ms = 0.0;
-  return ms;
+double& MedianMs(const char* which) {
+  static double state = 0.0, component = 0.0;
+  return which[0] == 's' ? state : component;
 }
 
-void BM_Animators500(benchmark::State& state) {
-  auto controller = gc::AnimatorControllerReader::ReadText(kCrowdGraph, "crowd");
-  std::vector<gc::AnimatorState> crowd(kAnimators, gc::AnimatorState(controller));
-  std::vector<gc::FiredAnimationEvent> events;
-  events.reserve(kAnimators * 4);
+// Times each frame on its own so the figure is a median frame.
+template <typename RunFrame>
+void TimeFrames(benchmark::State& state, const char* which, RunFrame runFrame) {
   std::vector<double> ms;
   int frame = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    Frame(crowd, frame++, events);
+    runFrame(frame++);
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
     ms.push_back(took.count() * 1e3);
   }
-  MedianFrameMs() = Median(ms);
-  state.counters["median_ms"] = MedianFrameMs();
+  MedianMs(which) = Median(ms);
+  state.counters["median_ms"] = MedianMs(which);
 }
-BENCHMARK(BM_Animators500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6000);
+
+std::shared_ptr<const gc::AnimatorController> Crowd() { return gc::AnimatorControllerReader::ReadText(kCrowdGraph, "crowd"); }
+
+// The animator runs alone: parameters, layers, transitions and events collected.
+void BM_AnimatorStates500(benchmark::State& state) {
+  std::vector<gc::AnimatorState> crowd(kAnimators, gc::AnimatorState(Crowd()));
+  std::vector<gc::FiredAnimationEvent> events;
+  events.reserve(kAnimators * 4);
+  TimeFrames(state, "state", [&](int frame) {
+    events.clear();
+    for (int i = 0; i < kAnimators; ++i) {
+      Drive(crowd[i], frame + i * 7);
+      crowd[i].Update(kFrame, &events);
+    }
+    benchmark::DoNotOptimize(events.data());
+  });
+}
+BENCHMARK(BM_AnimatorStates500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6000);
+
+// The game's path: Animator components on objects of a world, evaluated by the animation phase,
+// moving their objects and calling the event methods on their scripts.
+void BM_AnimatorComponents500(benchmark::State& state) {
+  gc::World world;
+  auto controller = std::const_pointer_cast<gc::AnimatorController>(Crowd());
+  std::vector<gc::Animator*> crowd;
+  std::vector<gc::CrowdMember*> members;
+  for (int i = 0; i < kAnimators; ++i) {
+    gc::GameObject* go = gc::GameObject::Create("Member" + std::to_string(i));
+    members.push_back(go->AddComponent<gc::CrowdMember>());
+    crowd.push_back(go->AddComponent<gc::Animator>());
+    crowd.back()->SetController(controller);
+  }
+  gc::AnimationSystem& phase = world.Service<gc::AnimationSystem>();
+  TimeFrames(state, "component", [&](int frame) {
+    for (int i = 0; i < kAnimators; ++i) Drive(*crowd[i], frame + i * 7);
+    phase.Evaluate(kFrame);
+  });
+  double calls = 0;
+  for (const gc::CrowdMember* m : members) calls += m->steps + m->swings + m->shots;
+  state.counters["event_calls"] = calls;
+}
+BENCHMARK(BM_AnimatorComponents500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6000);
 
 }  // namespace
 
@@ -112,6 +172,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  gc::bench::PrintFigure("anim.animators_500_ms", MedianFrameMs(), "ms", gc::bench::Target::AtMost, 0.3);
+  std::printf("500 animators alone, without objects: median %.4f ms per frame\n", MedianMs("state"));
+  // The figure is the game's path, objects and event calls included.
+  gc::bench::PrintFigure("anim.animators_500_ms", MedianMs("component"), "ms", gc::bench::Target::AtMost, 0.3);
   return 0;
 }

@@ -12,6 +12,7 @@ struct AnimationEvent {
   float time = 0.0f;
   std::string method;
   AnimationEventArgument argument;
+  std::string where;  // JSON path in the controller's file, for messages
 };
 
 // An event that fired during an update, in firing order.

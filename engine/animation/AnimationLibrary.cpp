@@ -3,21 +3,24 @@
 #include "engine/animation/AnimationJson.h"
 #include "engine/animation/AnimationLoadError.h"
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/core/Assets.h"
 
 namespace gc {
 
 AnimationLibrary::AnimationLibrary(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
 AnimationLibrary& AnimationLibrary::Shared() {
-  static AnimationLibrary library(std::string(GC_SOURCE_DIR) + "/content");
+  static AnimationLibrary library;
   return library;
 }
+
+std::string AnimationLibrary::contentRoot() const { return contentRoot_.empty() ? Content::Root() : contentRoot_; }
 
 std::string AnimationLibrary::PathOf(const std::string& folder, const std::string& name) const {
   bool plain = !name.empty();
   for (char c : name) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
   if (!plain) throw AnimationLoadError(folder + " name \"" + name + "\" is not a plain name (letters, digits, _ and -)");
-  return contentRoot_ + "/" + folder + "/" + name + ".json";
+  return contentRoot() + "/" + folder + "/" + name + ".json";
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(const std::string& name) {

@@ -8,17 +8,18 @@
 
 namespace gc {
 
-// Animator graphs and object clips by name, read once from the content folder and shared:
+// Animator graphs and object clips by name, read once from a content folder and shared:
 // "hero" is CONTENT/animators/hero.json, clip "door_open" is CONTENT/animators/clips/door_open.json.
 // A refused file throws AnimationLoadError and is not cached, so a fixed file loads next time.
 class AnimationLibrary {
  public:
-  explicit AnimationLibrary(std::string contentRoot);
+  // An empty root follows the game's content folder (Content::Root()).
+  explicit AnimationLibrary(std::string contentRoot = {});
 
   // The library over the game's own content folder.
   static AnimationLibrary& Shared();
 
-  const std::string& contentRoot() const { return contentRoot_; }
+  std::string contentRoot() const;
   std::shared_ptr<const AnimatorController> Controller(const std::string& name);
   std::shared_ptr<const ObjectClip> Clip(const std::string& name);
   void Clear();

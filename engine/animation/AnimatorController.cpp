@@ -4,9 +4,9 @@
 
 namespace gc {
 
-AnimatorController::AnimatorController(std::string name, std::vector<AnimatorParameterDef> parameters,
+AnimatorController::AnimatorController(std::string name, std::string file, std::vector<AnimatorParameterDef> parameters,
                                        std::vector<AnimatorLayerDef> layers)
-    : name_(std::move(name)), parameters_(std::move(parameters)), layers_(std::move(layers)) {
+    : name_(std::move(name)), file_(std::move(file)), parameters_(std::move(parameters)), layers_(std::move(layers)) {
   for (size_t i = 0; i < parameters_.size(); ++i) parameterIndex_.emplace(parameters_[i].name, static_cast<int>(i));
 }
 

@@ -14,9 +14,11 @@ namespace gc {
 // Shared read-only by every animator that plays it; see AnimatorControllerReader for the file format.
 class AnimatorController {
  public:
-  AnimatorController(std::string name, std::vector<AnimatorParameterDef> parameters, std::vector<AnimatorLayerDef> layers);
+  AnimatorController(std::string name, std::string file, std::vector<AnimatorParameterDef> parameters,
+                     std::vector<AnimatorLayerDef> layers);
 
   const std::string& name() const { return name_; }
+  const std::string& file() const { return file_; }  // where it was read from, for messages
   const std::vector<AnimatorParameterDef>& parameters() const { return parameters_; }
   const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
 
@@ -36,6 +38,7 @@ class AnimatorController {
   using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
   std::string name_;
+  std::string file_;
   std::vector<AnimatorParameterDef> parameters_;
   std::vector<AnimatorLayerDef> layers_;
   NameIndex parameterIndex_;

@@ -59,7 +59,8 @@ class GraphReader {
     if (layers.ArraySize() == 0) layers.Fail("a controller needs at least one layer");
     std::vector<AnimatorLayerDef> layerDefs;
     for (size_t i = 0; i < layers.ArraySize(); ++i) layerDefs.push_back(ReadLayer(layers.At(i)));
-    return std::make_shared<const AnimatorController>(std::move(name), std::move(parameters_), std::move(layerDefs));
+    return std::make_shared<const AnimatorController>(std::move(name), file_, std::move(parameters_),
+                                                    std::move(layerDefs));
   }
 
  private:
@@ -206,6 +207,7 @@ class GraphReader {
       event.time = e["time"].Float();
       if (event.time < 0.0f || event.time > 1.0f) e["time"].Fail("an event's normalised time lies in 0..1");
       event.method = e["method"].String();
+      event.where = e.path();
       if (auto argument = e.Find("argument")) event.argument = ReadArgument(*argument);
       events.push_back(std::move(event));
     }
