@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Script.h"
+#include "engine/navigation/NavGeometry.h"
+#include "kits/city/CityLayout.h"
+
+namespace gc {
+
+// Grows the harbour city when its object wakes: one object per material group with a static
+// mesh collider and a mesh renderer, and the lane graph, sidewalk paths and places that traffic,
+// pedestrians and missions use. The same description always gives the same city.
+class CityGenerator : public Script {
+ public:
+  std::string city = "harbour";  // content/city/NAME.json
+
+  void Awake() override;
+
+  const CityLayout& layout() const { return layout_; }
+  const NavGeometry& navigation() const { return navigation_; }
+  bool built() const { return built_; }
+  // The nearest lane node to a point, or -1 when the city has none.
+  int NearestLane(Vector3 point) const;
+  // The nearest sidewalk node to a point, or -1.
+  int NearestPath(Vector3 point) const;
+
+  // The generator of the running scene, if any.
+  static CityGenerator* Current();
+
+ private:
+  void Build();
+  CityLayout layout_;
+  NavGeometry navigation_;
+  bool built_ = false;
+};
+
+}  // namespace gc
