@@ -83,7 +83,7 @@ void EngineCity::Step(int step) {
 
 bool EngineCity::CastRay(int index) {
   const auto& ray = layout_.rays[size_t(index) % layout_.rays.size()];
-  RaycastHit hit;
+  QueryHit hit;
   bool got = world_.Linecast(ray.from, ray.to, hit);
   hits_ += got;
   return got;

@@ -143,8 +143,8 @@ bool Impl::ShapeHoldsPoint(int slot, Vector3 p) const {
   return ShapeFactory::ContainsLocalPoint(s.desc, bt::FromBt(t.invXform(bt::ToBt(p))));
 }
 
-RaycastHit Impl::MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vector3 normal) const {
-  RaycastHit hit;
+QueryHit Impl::MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vector3 normal) const {
+  QueryHit hit;
   hit.point = Vector3::LerpUnclamped(from, to, fraction);
   hit.normal = normal.normalized();
   hit.distance = (to - from).magnitude() * fraction;
@@ -156,7 +156,7 @@ RaycastHit Impl::MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vec
 }
 
 bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, uint32_t ignoreBody,
-                      RaycastHit& hit) {
+                      QueryHit& hit) {
   EnsureStaticMesh();
   QueryFilter filter{*this, mask, triggers, ignoreBody, from, true};
   ClosestRay ray(filter);
@@ -166,7 +166,7 @@ bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, ui
   return true;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t mask,
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, QueryHit& hit, float maxDistance, uint32_t mask,
                            QueryTriggerInteraction triggers) const {
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !origin.IsFinite()) return false;
@@ -174,15 +174,15 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
   return impl_->RayClosest(origin, to, mask, impl_->WantsTriggers(triggers), kNoSlot, hit);
 }
 
-bool PhysicsWorld::Linecast(Vector3 from, Vector3 to, RaycastHit& hit, uint32_t mask,
+bool PhysicsWorld::Linecast(Vector3 from, Vector3 to, QueryHit& hit, uint32_t mask,
                             QueryTriggerInteraction triggers) const {
   if (!from.IsFinite() || !to.IsFinite() || from == to) return false;
   return impl_->RayClosest(from, to, mask, impl_->WantsTriggers(triggers), kNoSlot, hit);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask,
+std::vector<QueryHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask,
                                                  QueryTriggerInteraction triggers) const {
-  std::vector<RaycastHit> out;
+  std::vector<QueryHit> out;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !origin.IsFinite()) return out;
   impl_->EnsureStaticMesh();
@@ -191,11 +191,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   AllRays rays(filter);
   impl_->world->rayTest(bt::ToBt(origin), bt::ToBt(to), rays);
   for (const auto& [slot, h] : rays.hits) out.push_back(impl_->MakeHit(slot, origin, to, h.fraction, bt::FromBt(h.normal)));
-  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(out.begin(), out.end(), [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
   return out;
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, QueryHit& hit, float maxDistance,
                               uint32_t mask, QueryTriggerInteraction triggers) const {
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !origin.IsFinite() || !(radius > 0.0f)) return false;

@@ -208,6 +208,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   tracker.BeginStep();
   world->stepSimulation(dt, 0, dt);
   tracker.EndStep(pending);
+  PlaceWheels();
   // A body whose motion blew up leaves the world before it spreads to others.
   for (BodyRecord& b : bodies) {
     if (!b.inWorld || b.desc.type != BodyType::Dynamic) continue;
@@ -246,7 +247,7 @@ void PhysicsWorld::Impl::UpdateWheels(float dt) {
     Vector3 up = bt::FromBt(bodyPose.getBasis() * btVector3(0, 1, 0));
     Vector3 top = bt::FromBt(bodyPose * bt::ToBt(w.desc.center - b.com)) + up * w.desc.suspensionDistance;
     float length = w.desc.suspensionDistance + w.desc.radius;
-    RaycastHit hit;
+    QueryHit hit;
     w.state.isGrounded = RayClosest(top, top - up * length, matrix.CollisionMask(w.desc.layer), false, w.body, hit);
     w.state.hitPoint = hit.point;
     w.state.hitNormal = hit.normal;
@@ -260,21 +261,34 @@ void PhysicsWorld::Impl::UpdateWheels(float dt) {
     for (uint32_t other : b.wheels) grounded += wheels[other].state.isGrounded ? 1 : 0;
     Quaternion bodyRotation = bt::FromBt(b.rb->getWorldTransform().getRotation());
     Quaternion steered = bodyRotation * Quaternion::AngleAxis(w.runtime.input.steerAngle, Vector3::up());
-    WheelModel::Frame frame{bodyRotation * Vector3::up(), steered * Vector3::forward(), steered * Vector3::right(),
-                            {}, grounded > 0 ? b.desc.mass / float(grounded) : 0.0f};
+    WheelModel::Frame frame{bodyRotation * Vector3::up(), steered * Vector3::forward(), steered * Vector3::right()};
     WheelModel::Contact contact{w.state.isGrounded, w.state.compression, w.state.hitPoint, w.state.hitNormal};
     btVector3 rel = bt::ToBt(w.state.hitPoint) - b.rb->getCenterOfMassPosition();
-    if (contact.grounded) frame.groundVelocity = bt::FromBt(b.rb->getVelocityInLocalPoint(rel));
+    if (contact.grounded) {
+      frame.groundVelocity = bt::FromBt(b.rb->getVelocityInLocalPoint(rel));
+      btVector3 at = bt::ToBt(w.state.hitPoint);
+      frame.forwardMass = 1.0f / (b.rb->computeImpulseDenominator(at, bt::ToBt(frame.forward)) * float(grounded));
+      frame.sideMass = 1.0f / (b.rb->computeImpulseDenominator(at, bt::ToBt(frame.right)) * float(grounded));
+    }
     WheelModel::Result r = WheelModel::Step(w.desc, w.runtime, frame, contact, dt, w.state);
     if (contact.grounded) {
       b.rb->applyForce(bt::ToBt(r.force), bt::ToBt(r.point) - b.rb->getCenterOfMassPosition());
       if (Driven(w.runtime.input)) b.rb->activate();
     }
+  }
+}
+
+void PhysicsWorld::Impl::PlaceWheels() {
+  // After the step, so a model drawn at the wheel pose sits on the moved body.
+  for (WheelRecord& w : wheels) {
+    if (!w.generation) continue;
+    const BodyRecord& b = bodies[w.body];
     Pose pose = PoseOf(b);
-    float travel = contact.grounded ? std::max(0.0f, contact.distance - w.desc.radius) : w.desc.suspensionDistance;
-    Vector3 top = pose.position + pose.rotation * w.desc.center + frame.up * w.desc.suspensionDistance;
-    w.state.wheelPose = {top - frame.up * travel,
-                         steered * Quaternion::AngleAxis(w.runtime.spinAngle, Vector3::right())};
+    Vector3 up = pose.rotation * Vector3::up();
+    Quaternion steered = pose.rotation * Quaternion::AngleAxis(w.runtime.input.steerAngle, Vector3::up());
+    float travel = w.state.isGrounded ? w.desc.suspensionDistance - w.state.compression : w.desc.suspensionDistance;
+    Vector3 top = pose.position + pose.rotation * w.desc.center + up * w.desc.suspensionDistance;
+    w.state.wheelPose = {top - up * travel, steered * Quaternion::AngleAxis(w.runtime.spinAngle, Vector3::right())};
   }
 }
 

@@ -98,7 +98,7 @@ struct BodyDesc {
   uint64_t userId = 0;
 };
 
-struct ContactPoint {
+struct PhysicsContact {
   Vector3 point;
   Vector3 normal;  // from shape B towards shape A
   float separation = 0.0f;
@@ -116,10 +116,10 @@ struct ContactEvent {
   uint64_t userA = 0, userB = 0;  // the shapes' user ids
   Vector3 relativeVelocity;       // velocity of A minus velocity of B before the step
   int contactCount = 0;
-  ContactPoint contacts[kMaxContacts];
+  PhysicsContact contacts[kMaxContacts];
 };
 
-struct RaycastHit {
+struct QueryHit {
   Vector3 point;
   Vector3 normal;
   float distance = 0.0f;

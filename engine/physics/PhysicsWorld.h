@@ -115,16 +115,16 @@ class PhysicsWorld {
   std::vector<ContactEvent> TakeEvents();
 
   // --- queries (mask: layer bits; the default leaves out the ignore-ray-casts layer)
-  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+  bool Raycast(Vector3 origin, Vector3 direction, QueryHit& hit, float maxDistance = Mathf::Infinity,
                uint32_t mask = kDefaultQueryMask,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
   // Every shape along the ray, nearest first.
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+  std::vector<QueryHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                      uint32_t mask = kDefaultQueryMask,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-  bool Linecast(Vector3 from, Vector3 to, RaycastHit& hit, uint32_t mask = kDefaultQueryMask,
+  bool Linecast(Vector3 from, Vector3 to, QueryHit& hit, uint32_t mask = kDefaultQueryMask,
                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-  bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, QueryHit& hit,
                   float maxDistance = Mathf::Infinity, uint32_t mask = kDefaultQueryMask,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
   // Shapes touching the sphere, nearest first.

@@ -126,6 +126,7 @@ struct PhysicsWorld::Impl : StepListener {
   void Step(float dt);
   void UpdateWheels(float dt);
   bool WheelActive(const WheelRecord& w) const;
+  void PlaceWheels();
   bool BodiesMayPair(uint32_t a, uint32_t b) const;
   bool ShapesMayPair(const btCollisionShape* a, const btCollisionShape* b) const;
   bool ShapesMayPair(int slotA, int slotB) const;
@@ -143,9 +144,9 @@ struct PhysicsWorld::Impl : StepListener {
   }
   float ClampLength(float maxDistance) const;
   // The closest hit, leaving out one body's shapes (kNoSlot: none).
-  bool RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, uint32_t ignoreBody, RaycastHit& hit);
+  bool RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, uint32_t ignoreBody, QueryHit& hit);
   bool ShapeHoldsPoint(int slot, Vector3 worldPoint) const;
-  RaycastHit MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vector3 normal) const;
+  QueryHit MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vector3 normal) const;
 };
 
 }  // namespace gc

@@ -55,15 +55,15 @@ WheelModel::Result WheelModel::Step(const WheelDesc& d, Runtime& rt, const Frame
 
     float vLong = Vector3::Dot(f.groundVelocity, f.forward);
     float vSide = Vector3::Dot(f.groundVelocity, f.right);
-    float stopLong = f.massShare * std::fabs(vLong) / dt;
-    float stopSide = f.massShare * std::fabs(vSide) / dt;
+    float stopLong = f.forwardMass * std::fabs(vLong) / dt;
+    float stopSide = f.sideMass * std::fabs(vSide) / dt;
 
     // Along the tyre: drive, then brake and rolling resistance, limited by the grip the load gives.
     float drive = in.motorTorque / d.radius;
     float resist = brake + kRollingResistance * load;
     float longForce = drive + (vLong != 0.0f ? Opposing(vLong, resist, stopLong) : 0.0f);
     if (std::fabs(vLong) < 0.05f && brake > 0.0f)
-      longForce = std::fabs(drive) > brake ? drive - std::copysign(brake, drive) : -vLong * f.massShare / dt;
+      longForce = std::fabs(drive) > brake ? drive - std::copysign(brake, drive) : -vLong * f.forwardMass / dt;
     float grip = Friction(d.forwardFriction, d.forwardFriction.extremumSlip) * load;
     state.forwardSlip = std::fabs(longForce) > grip && grip > 0.0f ? (std::fabs(longForce) - grip) / grip : 0.0f;
     state.forwardSlip = std::copysign(state.forwardSlip, longForce);

@@ -21,7 +21,9 @@ class WheelModel {
   struct Frame {
     Vector3 up, forward, right;   // forward and right are steered
     Vector3 groundVelocity;       // body velocity at the contact point
-    float massShare = 0.0f;       // body mass over the wheels on the ground
+    // The body's mass as felt at the contact point along each tyre direction, shared among
+    // the wheels on the ground: the force that stops the point in one step is mass * v / dt.
+    float forwardMass = 0.0f, sideMass = 0.0f;
   };
   struct Contact {
     bool grounded = false;

@@ -123,7 +123,7 @@ TEST_F(Bodies, CapsuleDirectionChangesAtRunTime) {
   BodyDesc d;
   d.type = BodyType::Kinematic;
   ShapeId capsule = world.AddShape(world.CreateBody(d), Capsule(0.3f, 2.0f, 1, 1));
-  RaycastHit hit;
+  QueryHit hit;
   // A ray across z = 0.8 misses the upright capsule and hits it once it lies along z.
   auto probe = [&] { return world.Raycast({-3, 0, 0.8f}, {1, 0, 0}, hit, 10.0f); };
   EXPECT_FALSE(probe());

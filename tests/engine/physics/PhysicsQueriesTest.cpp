@@ -8,7 +8,7 @@ using Queries = PhysicsFixture;
 TEST_F(Queries, RaycastFindsClosestShapeWithPointNormalAndId) {
   Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 0, false, 100));
   Body(BodyType::Static, {0, 0, 20}, Box({2, 2, 2}, 0, false, 200));
-  RaycastHit hit;
+  QueryHit hit;
   ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_EQ(hit.userId, 100u);
   EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
@@ -43,7 +43,7 @@ TEST_F(Queries, LayerMasksAndTriggerSettingsChooseWhatRaysHit) {
   };
   for (const Case& c : cases) {
     world.SetQueriesHitTriggers(c.globalTriggers);
-    RaycastHit hit;
+    QueryHit hit;
     bool got = world.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, c.mask, c.triggers);
     EXPECT_EQ(got ? hit.userId : 0u, c.expected) << "mask " << c.mask << " global " << c.globalTriggers;
   }
@@ -58,7 +58,7 @@ TEST_F(Queries, CastsIgnoreShapesThatHoldTheirStart) {
     w.AddShape(hero, Capsule(0.4f, 1.8f, direction, 1));
     d.pose.position = {0, 0, 5};
     w.AddShape(w.CreateBody(d), Box({1, 1, 1}, 0, false, 2));
-    RaycastHit hit;
+    QueryHit hit;
     ASSERT_TRUE(w.Raycast({0, 0.3f, 0}, {0, 0, 1}, hit)) << direction;
     EXPECT_EQ(hit.userId, 2u) << "a ray from inside the capsule (direction " << direction << ") passes out of it";
     ASSERT_TRUE(w.Raycast({0, 0.3f, -3}, {0, 0, 1}, hit));
@@ -68,7 +68,7 @@ TEST_F(Queries, CastsIgnoreShapesThatHoldTheirStart) {
 
 TEST_F(Queries, LinecastStopsAtItsEnd) {
   Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 0, false, 5));
-  RaycastHit hit;
+  QueryHit hit;
   EXPECT_FALSE(world.Linecast({0, 0, 0}, {0, 0, 8}, hit));
   ASSERT_TRUE(world.Linecast({0, 0, 0}, {0, 0, 12}, hit));
   EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
@@ -76,7 +76,7 @@ TEST_F(Queries, LinecastStopsAtItsEnd) {
 
 TEST_F(Queries, SphereCastMeetsWhatARayWouldMiss) {
   Body(BodyType::Static, {0.8f, 0, 10}, Box({1, 1, 1}, 0, false, 5));
-  RaycastHit hit;
+  QueryHit hit;
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
   ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
   EXPECT_EQ(hit.userId, 5u);
@@ -110,7 +110,7 @@ TEST_F(Queries, StaticMeshPartsKeepTheirIdsAndLayers) {
   };
   world.AddStaticMesh("wall A", {}, quad(5, 15, 50));
   ShapeId b = world.AddStaticMesh("wall B", {{0, 0, 5}, {}}, quad(5, 14, 60));
-  RaycastHit hit;
+  QueryHit hit;
   ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_EQ(hit.userId, 50u);
   EXPECT_EQ(hit.layer, 15);
@@ -140,7 +140,7 @@ TEST_F(Queries, ThousandsOfMeshPartsMapBackToTheirIds) {
     world.AddStaticMesh("pillar", {}, p);
   }
   for (int i : {0, 1023, 1024, 1499}) {
-    RaycastHit hit;
+    QueryHit hit;
     ASSERT_TRUE(world.Raycast({float(i) * 2.0f, 0, 0}, {0, 0, 1}, hit)) << i;
     EXPECT_EQ(hit.userId, uint64_t(i));
   }
