@@ -30,6 +30,7 @@ class Canvas final : public Behaviour {
   // The constant mode's pixels per unit; read back, the scale in use whatever the mode.
   float scaleFactor() const;
   void SetScaleFactor(float factor);
+  float constantScaleFactor() const { return constantScale_; }
 
   int targetDisplay = 0;
   int sortingOrder = 0;

@@ -12,6 +12,7 @@ namespace gc::ui {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 // The live canvases and widgets of a world: hit tests for the event system, and the frame's draw
 // list. After LateUpdate and deferred destruction (the EndOfFrame phase) it builds the draw list
@@ -46,13 +47,17 @@ class CanvasSystem : public WorldService {
   // The camera world-space canvases are seen through (null: they are not drawn).
   void SetCameraSource(std::function<const RenderCamera*()> source) { cameraSource_ = std::move(source); }
 
-  // A change of the screen's size lays every canvas out again.
-  void CheckScreen();
   size_t graphicCount() const { return graphics_.size(); }
 
  private:
   void EndOfFrame();
-  void DrawTree(UiDrawList& out, GameObject* go, UiDrawState state, const Canvas* root, const RenderCamera* camera);
+  struct CanvasView {
+    const Canvas* root = nullptr;
+    const RenderCamera* camera = nullptr;  // world-space canvases only
+  };
+  void DrawTree(UiDrawList& out, GameObject* go, UiDrawState state, const CanvasView& view);
+  // The widget's rectangle in pixels; false when a world-space widget is behind the camera.
+  static bool ScreenRectOf(const RectTransform* rt, const CanvasView& view, Rect& out);
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Graphic*> graphics_;  // live ones only: each removes itself when it stops
@@ -60,8 +65,6 @@ class CanvasSystem : public WorldService {
   bool drawing_ = false;
   UiDrawList drawList_;
   std::function<const RenderCamera*()> cameraSource_;
-  int screenWidth_ = 0;
-  int screenHeight_ = 0;
 };
 
 }  // namespace gc::ui

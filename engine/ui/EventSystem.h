@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class EventSystem : public WorldService {
   void SetSelectedGameObject(GameObject* go) { selected_ = go; }
   // The object that received the current press, or the last one; kept after the release.
   GameObject* lastPressedObject() const { return lastPressed_.get(); }
+  // Notes a press made by code (Button::Press) as the current press and selection.
+  void RecordPress(GameObject* go);
   // Whether a pointer is over a widget that catches pointers (the mouse, or a held finger).
   bool IsPointerOverGameObject(int pointerId = PointerEventData::kMousePointer) const;
   // The object of the topmost widget at a screen point that catches pointers, or null.
@@ -64,11 +67,10 @@ class EventSystem : public WorldService {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
-    Ref<GameObject> enter;      // topmost widget under it
-    Ref<GameObject> press;      // received the down (or the click handler)
-    Ref<Component> pressUp;     // the down handler, which receives the up
-    Ref<GameObject> clickTarget;
-    Ref<GameObject> drag;
+    std::vector<Ref<GameObject>> hovered;  // the widget under it and its parents, deepest first
+    Ref<GameObject> press;                 // received the down (or handles the click)
+    Ref<GameObject> clickTarget;           // handles a click of this press
+    Ref<GameObject> drag;                  // takes the drags of this press
     bool dragging = false;
     bool eligibleForClick = false;
   };
@@ -78,15 +80,13 @@ class EventSystem : public WorldService {
   const Pointer* Find(int pointerId) const;
   PointerEventData EventFor(const Pointer& p) const;
   void UpdateHover(Pointer& p, GameObject* hit);
-  void Release(Pointer& p, bool sendClick);
   void ReadInput();
   void ReleaseVanished();
 
-  std::vector<Pointer> pointers_;
+  std::deque<Pointer> pointers_;  // a deque: handlers may add pointers while one is in use
   Ref<GameObject> selected_;
   Ref<GameObject> lastPressed_;
   Vector2 lastMousePosition_{-1.0f, -1.0f};
-  bool mouseSeen_ = false;
 };
 
 }  // namespace gc::ui

@@ -31,7 +31,7 @@ class Graphic : public Behaviour {
   virtual void Populate(UiDrawList& out, Rect screenRect, const UiDrawState& state) const = 0;
 
   // A Selectable that tints this graphic by its state (normal, pressed, disabled).
-  void SetTintSource(Selectable* source) { tintSource_ = source; }
+  void SetTintSource(Selectable* source);
 
  protected:
   void InternalAwake() override;
@@ -41,6 +41,7 @@ class Graphic : public Behaviour {
  private:
   friend class CanvasSystem;
   Ref<Selectable> tintSource_;
+  mutable Ref<RectTransform> rect_;
   size_t registryIndex_ = static_cast<size_t>(-1);
 };
 

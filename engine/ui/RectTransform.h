@@ -55,6 +55,11 @@ class RectTransform final : public Component {
   Rect screenRect() const;
   bool ContainsScreenPoint(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
 
+  // Converts a movement on the screen into canvas units, and a movement in canvas units into
+  // units of this widget's anchoredPosition (its parent's units).
+  Vector2 ScreenToCanvasDelta(Vector2 pixels) const;
+  Vector2 CanvasToParentDelta(Vector2 canvasDelta) const;
+
   // The nearest canvas on this object or above it, and the outermost one.
   Canvas* canvas() const;
   Canvas* rootCanvas() const;
@@ -82,8 +87,6 @@ class RectTransform final : public Component {
   mutable Frame cache_;
   mutable unsigned long long cacheVersion_ = 0;
   mutable unsigned cacheTransformChanges_ = 0;
-  mutable Ref<RectTransform> parentCache_;
-  mutable Ref<Canvas> canvasCache_;
 };
 
 }  // namespace gc::ui
