@@ -10,7 +10,8 @@ class Button final : public Selectable, public IPointerClickHandler {
  public:
   UiEvent onClick;
 
-  // Clicks the button from code, under the same rules as a pointer.
+  // Clicks the button from code: ignored unless it is interactable, active and on a shown
+  // canvas; otherwise it becomes the pressed and selected object and onClick runs.
   void Press();
   void OnPointerClick(PointerEventData& e) override;
 };
