@@ -1,6 +1,11 @@
 #include "benchmarks/physics/BareCity.h"
 
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
 #include <algorithm>
+
+#include "engine/navigation/NavArea.h"
 
 namespace gc::bench {
 
@@ -11,7 +16,7 @@ const Vector3 kCarWheels[4] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f
 
 }  // namespace
 
-BareCity::BareCity(const CityLayout& layout) : layout_(layout) {
+BareCity::BareCity(const CityLayout& layout) : layout_(layout), nav_(CityNav::For(layout)) {
   world_.setGravity(btVector3(0, -9.81f, 0));
   std::vector<Vector3> v;
   std::vector<uint32_t> idx;
@@ -57,9 +62,47 @@ BareCity::BareCity(const CityLayout& layout) : layout_(layout) {
     cars_.push_back(car);
     vehicles_.push_back(std::move(vehicle));
   }
+  // The walkers, with the crowd settings our navigation layer uses.
+  crowd_ = dtAllocCrowd();
+  crowd_->init(CityNav::kAgents, nav_.mesh->settings().agentRadius, &nav_.mesh->detourMesh());
+  dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(1);
+  avoidance.velBias = 0.5f;
+  avoidance.adaptiveDivs = 5;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = 2;
+  crowd_->setObstacleAvoidanceParams(1, &avoidance);
+  crowd_->getEditableFilter(0)->setIncludeFlags(kAllWalkableNavFlags);
+  dtCrowdAgentParams params{};
+  params.radius = 0.5f;
+  params.height = 2.0f;
+  params.maxSpeed = 3.5f;
+  params.maxAcceleration = 8.0f;
+  params.collisionQueryRange = params.radius * 8.0f;
+  params.pathOptimizationRange = params.radius * 30.0f;
+  params.separationWeight = 2.0f;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
+  params.obstacleAvoidanceType = 1;
+  shapes_.push_back(std::make_unique<btCapsuleShape>(0.4f, 1.0f));
+  for (Vector3 start : nav_.starts) {
+    crowd_->addAgent(&start.x, &params);
+    btRigidBody* walker = AddBody(0.0f, shapes_.back().get(), btTransform(btQuaternion::getIdentity(), Bt(start)));
+    walker->setCollisionFlags(walker->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    walker->setActivationState(DISABLE_DEACTIVATION);
+    walkers_.push_back(walker);
+  }
+}
+
+void BareCity::WalkTo(int agent, Vector3 target) {
+  const float extents[3] = {4, 8, 4};
+  Vector3 snapped;
+  dtPolyRef ref = 0;
+  nav_.mesh->detourQuery().findNearestPoly(&target.x, extents, &nav_.mesh->filter(), &ref, &snapped.x);
+  crowd_->requestMoveTarget(agent, ref, &snapped.x);
 }
 
 BareCity::~BareCity() {
+  dtFreeCrowd(crowd_);
   for (auto& v : vehicles_) world_.removeAction(v.get());
   for (auto& b : bodies_) world_.removeRigidBody(b.get());
 }
@@ -94,6 +137,13 @@ void BareCity::Step(int step) {
       props_[p]->activate();
       props_[p]->applyCentralImpulse(Bt(CityLayout::Kick(int(p))) * props_[p]->getMass());
     }
+  for (int i = 0; i < CityNav::kAgents; ++i)
+    if (CityNav::Retargets(i, step)) WalkTo(i, nav_.Target(i, step));
+  crowd_->update(CityLayout::kStep, nullptr);
+  for (int i = 0; i < CityNav::kAgents; ++i) {
+    const float* p = crowd_->getAgent(i)->npos;
+    walkers_[size_t(i)]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 1.0f, p[2])));
+  }
   world_.stepSimulation(CityLayout::kStep, 0, CityLayout::kStep);
   // Contact pairs of this step against the last, as any game needs for enter and exit.
   pairs_.clear();

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "benchmarks/physics/CityLayout.h"
+#include "benchmarks/physics/CityNav.h"
+
+class dtCrowd;
 
 namespace gc::bench {
 
-// The same city in bare Bullet, written as a game would without our layer: one BVH mesh,
-// plain shapes, Bullet's ray-cast vehicle, and contact pairs diffed from the manifolds.
+// The same city in bare Bullet and bare DetourCrowd, written as a game would without our layer:
+// one BVH mesh, plain shapes, Bullet's ray-cast vehicle, contact pairs diffed from the manifolds.
 class BareCity {
  public:
   explicit BareCity(const CityLayout& layout);
@@ -21,7 +23,11 @@ class BareCity {
 
  private:
   btRigidBody* AddBody(float mass, btCollisionShape* shape, const btTransform& pose);
+  void WalkTo(int agent, Vector3 target);
   const CityLayout& layout_;
+  const CityNav& nav_;
+  dtCrowd* crowd_ = nullptr;
+  std::vector<btRigidBody*> walkers_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;

@@ -4,12 +4,13 @@ namespace gc::bench {
 
 namespace {
 
-constexpr int kGroundLayer = 8, kConcreteLayer = 15, kVehicleLayer = 10;
+constexpr int kGroundLayer = 8, kConcreteLayer = 15, kVehicleLayer = 10, kCivilianLayer = 19;
 const Vector3 kCarWheels[4] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
 
 }  // namespace
 
-EngineCity::EngineCity(const CityLayout& layout) : layout_(layout) {
+EngineCity::EngineCity(const CityLayout& layout)
+    : layout_(layout), nav_(CityNav::For(layout)), crowd_(*nav_.mesh, CityNav::kAgents) {
   MeshPart ground;
   float e = layout.extent;
   ground.vertices = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
@@ -60,6 +61,22 @@ EngineCity::EngineCity(const CityLayout& layout) : layout_(layout) {
     cars_.push_back(car);
     wheels_.push_back(wheels);
   }
+  // Walkers: crowd agents carrying kinematic capsules on the civilian layer.
+  for (int i = 0; i < CityNav::kAgents; ++i) {
+    agents_.push_back(crowd_.AddAgent(nav_.starts[size_t(i)]));
+    BodyDesc d;
+    d.name = "walker";
+    d.type = BodyType::Kinematic;
+    d.pose.position = nav_.starts[size_t(i)] + Vector3{0, 1, 0};
+    BodyId body = world_.CreateBody(d);
+    ShapeDesc s;
+    s.type = ShapeType::Capsule;
+    s.radius = 0.4f;
+    s.height = 1.8f;
+    s.layer = kCivilianLayer;
+    world_.AddShape(body, s);
+    walkers_.push_back(body);
+  }
 }
 
 void EngineCity::Step(int step) {
@@ -75,6 +92,11 @@ void EngineCity::Step(int step) {
   }
   for (size_t p = 0; p < props_.size(); ++p)
     if (CityLayout::Kicked(int(p), step)) world_.AddForce(props_[p], CityLayout::Kick(int(p)), ForceMode::VelocityChange);
+  for (int i = 0; i < CityNav::kAgents; ++i)
+    if (CityNav::Retargets(i, step)) crowd_.SetDestination(agents_[size_t(i)], nav_.Target(i, step));
+  crowd_.Update(CityLayout::kStep);
+  for (int i = 0; i < CityNav::kAgents; ++i)
+    world_.MovePosition(walkers_[size_t(i)], crowd_.position(agents_[size_t(i)]) + Vector3{0, 1, 0});
   world_.Step(CityLayout::kStep);
   events_ += world_.TakeEvents().size();
   int first = step * CityLayout::kRaysPerStep;

@@ -2,11 +2,13 @@
 #include <vector>
 
 #include "benchmarks/physics/CityLayout.h"
+#include "benchmarks/physics/CityNav.h"
+#include "engine/navigation/NavCrowd.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace gc::bench {
 
-// The benchmark city built through the engine's physics world.
+// The benchmark city built through the engine's physics world and navigation crowd.
 class EngineCity {
  public:
   explicit EngineCity(const CityLayout& layout);
@@ -19,7 +21,10 @@ class EngineCity {
  private:
   const CityLayout& layout_;
   PhysicsWorld world_;
-  std::vector<BodyId> props_, cars_;
+  const CityNav& nav_;
+  NavCrowd crowd_;
+  std::vector<NavAgentId> agents_;
+  std::vector<BodyId> props_, cars_, walkers_;
   std::vector<std::vector<WheelId>> wheels_;
   size_t events_ = 0;
   int hits_ = 0;

@@ -1,5 +1,5 @@
-// The physics of one city step through the engine and through bare Bullet, and the cost of one
-// 100 m ray in that city.
+// One city step (physics, wheels, walkers, rays, events) through the engine and through bare
+// Bullet and DetourCrowd, and the cost of one 100 m ray in that city.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,16 +24,40 @@ const CityLayout& Layout() {
   return layout;
 }
 
-template <class City>
-void StepCity(benchmark::State& state) {
-  City city(Layout());
-  int step = 0;
-  for (; step < kWarmSteps; ++step) city.Step(step);
-  for (auto _ : state) city.Step(step++);
-  state.counters["events"] = double(city.eventCount());
+std::map<std::string, double> figures;
+
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
 }
 
-std::map<std::string, double> figures;
+// Both cities step in turn, each step timed alone, so a busy machine slows both alike and the
+// medians shrug off the steps another process interrupted.
+void StepCities(benchmark::State& state) {
+  EngineCity engine(Layout());
+  BareCity bare(Layout());
+  int step = 0;
+  for (; step < kWarmSteps; ++step) {
+    engine.Step(step);
+    bare.Step(step);
+  }
+  std::vector<double> engineMs, bareMs;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    engine.Step(step);
+    auto t1 = std::chrono::steady_clock::now();
+    bare.Step(step);
+    auto t2 = std::chrono::steady_clock::now();
+    ++step;
+    engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  figures["engine_step_ms"] = Median(engineMs);
+  figures["bare_step_ms"] = Median(bareMs);
+  state.counters["engine_median_ms"] = figures["engine_step_ms"];
+  state.counters["bare_median_ms"] = figures["bare_step_ms"];
+  state.counters["events"] = double(engine.eventCount());
+}
 
 void RayInCity(benchmark::State& state) {
   EngineCity city(Layout());
@@ -52,20 +76,8 @@ void RayInCity(benchmark::State& state) {
   state.counters["hit_ratio"] = double(hits) / double(index);
 }
 
-BENCHMARK(StepCity<EngineCity>)->Name("city_step/engine")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
-BENCHMARK(StepCity<BareCity>)->Name("city_step/bare_bullet")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
+BENCHMARK(StepCities)->Name("city_step/engine_and_bare")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
 BENCHMARK(RayInCity)->Name("ray_100m/engine")->Unit(benchmark::kMicrosecond)->Iterations(50000);
-
-// Keeps each run's mean time per iteration, in milliseconds.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration)
-        figures[r.run_name.function_name] = r.real_accumulated_time * 1e3 / double(r.iterations);
-  }
-};
 
 }  // namespace
 }  // namespace gc::bench
@@ -74,15 +86,15 @@ int main(int argc, char** argv) {
   using namespace gc::bench;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   auto has = [](const char* name) { return figures.count(name) > 0; };
-  if (has("city_step/engine")) PrintFigure("physics.city_step_ms", figures["city_step/engine"], "ms", Target::AtMost, 4);
+  if (has("engine_step_ms")) {
+    PrintFigure("physics.city_step_ms", figures["engine_step_ms"], "ms", Target::AtMost, 4);
+    PrintFigure("physics.bare_city_step_ms", figures["bare_step_ms"], "ms", Target::AtMost, 4);
+    PrintFigure("physics.overhead_ratio", figures["engine_step_ms"] / figures["bare_step_ms"], "x", Target::AtMost,
+                1.25);
+  }
   if (has("ray_us")) PrintFigure("physics.ray_us", figures["ray_us"], "us", Target::AtMost, 5);
-  if (has("city_step/bare_bullet")) PrintFigure("physics.bare_city_step_ms", figures["city_step/bare_bullet"], "ms", Target::AtMost, 4);
-  if (has("city_step/engine") && has("city_step/bare_bullet"))
-    PrintFigure("physics.overhead_ratio", figures["city_step/engine"] / figures["city_step/bare_bullet"], "x",
-                Target::AtMost, 1.25);
   return 0;
 }

@@ -10,6 +10,10 @@ namespace {
 
 using Impl = PhysicsWorld::Impl;
 
+constexpr float kFirstRayPiece = 12.0f;     // metres
+// Pieces overlap by more than a shape margin: Bullet misses a surface a ray starts that close to.
+constexpr float kRayPieceOverlap = 0.25f;
+
 // What a query may report: by body, by shape layer, trigger flag, and whether the shape
 // holds the query's start (a cast from inside a character's capsule does not hit it).
 struct QueryFilter {
@@ -159,11 +163,27 @@ bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, ui
                       QueryHit& hit) {
   EnsureStaticMesh();
   QueryFilter filter{*this, mask, triggers, ignoreBody, from, true};
-  ClosestRay ray(filter);
-  world->rayTest(bt::ToBt(from), bt::ToBt(to), ray);
-  if (ray.slot < 0) return false;
-  hit = MakeHit(ray.slot, from, to, ray.m_closestHitFraction, bt::FromBt(ray.normal));
-  return true;
+  // Bullet walks the whole length of a ray through the mesh tree even after a near hit, so a
+  // long ray goes out in doubling pieces and stops at the first piece that hits. Every filter
+  // depends on the shape and the ray's true start only, so the pieces agree with one long ray.
+  float length = (to - from).magnitude();
+  Vector3 dir = (to - from) / std::max(length, 1e-6f);
+  float start = 0.0f, piece = kFirstRayPiece;
+  while (true) {
+    float end = length - start <= piece * 1.5f ? length : start + piece;
+    float back = start > 0.0f ? kRayPieceOverlap : 0.0f;
+    Vector3 a = from + dir * (start - back), b = from + dir * end;
+    ClosestRay ray(filter);
+    world->rayTest(bt::ToBt(a), bt::ToBt(b), ray);
+    if (ray.slot >= 0) {
+      float along = start - back + (end - start + back) * float(ray.m_closestHitFraction);
+      hit = MakeHit(ray.slot, from, to, along / std::max(length, 1e-6f), bt::FromBt(ray.normal));
+      return true;
+    }
+    if (end >= length) return false;
+    start = end;
+    piece *= 2.0f;
+  }
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, QueryHit& hit, float maxDistance, uint32_t mask,

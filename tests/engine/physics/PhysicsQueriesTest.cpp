@@ -22,6 +22,23 @@ TEST_F(Queries, RaycastFindsClosestShapeWithPointNormalAndId) {
   EXPECT_EQ(all[1].userId, 200u);
 }
 
+// Long rays go out in pieces; a surface on or near a seam between pieces is found at its true distance.
+TEST_F(Queries, LongRaysFindSurfacesAtAnyDistance) {
+  for (float face : {11.995f, 12.0f, 12.005f, 36.0f, 84.0f, 250.0f}) {
+    PhysicsWorld w;
+    BodyDesc d;
+    d.pose.position = {0, 0, face + 1.0f};
+    w.AddShape(w.CreateBody(d), Box({2, 2, 2}, 0, false, 1));
+    d.pose.position = {0, 0, 12.0f};  // an ignored trigger across the first seam
+    w.AddShape(w.CreateBody(d), Box({4, 4, 4}, 0, true, 2));
+    QueryHit hit;
+    ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, hit, 1000.0f, kAllLayers, QueryTriggerInteraction::Ignore)) << face;
+    EXPECT_EQ(hit.userId, 1u);
+    EXPECT_NEAR(hit.distance, face, 1e-3f);
+    EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, hit, face - 0.01f, kAllLayers, QueryTriggerInteraction::Ignore));
+  }
+}
+
 // Masks and triggers: which of a layer-12 box, a layer-2 box and a trigger a ray reports.
 TEST_F(Queries, LayerMasksAndTriggerSettingsChooseWhatRaysHit) {
   Body(BodyType::Static, {0, 0, 5}, Box({2, 2, 2}, 0, true, 1));   // trigger, layer 0
