@@ -155,6 +155,7 @@ void PhysicsScene::Attach(Entry& e) {
   if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
     if (mesh->vertices().empty()) return;
     if (host) Debug::LogWarning("Physics: mesh collider on '" + go->path() + "' stays static; bodies take primitives");
+    if (c->isTrigger_) Debug::LogWarning("Physics: mesh collider on '" + go->path() + "' cannot be a trigger; it collides");
     MeshPart part;
     Vector3 scale = c->transform()->lossyScale();
     for (Vector3 v : mesh->vertices()) part.vertices.push_back(Vector3::Scale(v, scale));

@@ -34,6 +34,22 @@ TEST_F(PhysicsComponents, RayFromInsideTheHerosCapsuleHitsWhatIsBeyond) {
   EXPECT_EQ(hit.collider->gameObject(), wall);
 }
 
+// The jetpack lays the hero's capsule along his forward axis in flight and stands it up on landing.
+TEST_F(PhysicsComponents, CapsuleDirectionChangeMovesWhatRaysMeet) {
+  GameObject* hero = Create("Hero");
+  auto* capsule = hero->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  hero->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto crossesAt = [](float z) { return Physics::Raycast({-3, 0, z}, {1, 0, 0}, 6.0f); };
+  EXPECT_FALSE(crossesAt(0.7f));
+  capsule->SetDirection(2);
+  EXPECT_TRUE(crossesAt(0.7f));
+  EXPECT_FALSE(Physics::Raycast({0, -3, 0.0f}, {0, 1, 0}, 2.6f)) << "no longer reaches down to y = -0.4";
+  capsule->SetDirection(1);
+  EXPECT_FALSE(crossesAt(0.7f));
+}
+
 TEST_F(PhysicsComponents, TriggersAndTheIgnoreRaycastLayer) {
   GameObject* zone = Create("Zone");
   zone->transform()->SetPosition({0, 0, 5});
