@@ -1,0 +1,251 @@
+#include "game/session/GameManager.h"
+
+#include <stdexcept>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Analytics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/session/DataHolderScript.h"
+#include "game/session/LevelStats.h"
+#include "game/session/UIManager.h"
+
+namespace gc {
+
+GC_REFLECT(GameManager, Script) {
+  type.Field("isLevelTest", &GameManager::isLevelTest)
+      .Field("levelNo", &GameManager::levelNo)
+      .Field("enemyWayPointsLevel1", &GameManager::enemyWayPointsLevel1)
+      .Field("CameraScript", &GameManager::CameraScript)
+      .Field("CameraAnim", &GameManager::CameraAnim)
+      .Field("mainCanvas", &GameManager::mainCanvas)
+      .Field("healthSlider", &GameManager::healthSlider)
+      .Field("uiManRef", &GameManager::uiManRef)
+      .Field("mainPlayers", &GameManager::mainPlayers)
+      .Field("playerHealth", &GameManager::playerHealth)
+      .Field("mainLevels", &GameManager::mainLevels)
+      .Field("btnHeli", &GameManager::btnHeli)
+      .Field("fadeOutScreen", &GameManager::fadeOutScreen)
+      .Field("heliLandingIndication", &GameManager::heliLandingIndication)
+      .Field("objTextBox", &GameManager::objTextBox)
+      .Field("objInstructions", &GameManager::objInstructions)
+      .Field("heliInPoint1", &GameManager::heliInPoint1)
+      .Field("heliInPoint2", &GameManager::heliInPoint2)
+      .Field("btnTank", &GameManager::btnTank)
+      .Field("TankInPoint", &GameManager::TankInPoint)
+      .Field("door1", &GameManager::door1)
+      .Field("door2", &GameManager::door2)
+      .Field("jetPack1", &GameManager::jetPack1)
+      .Field("jetPack2", &GameManager::jetPack2)
+      .Field("btnJetPack", &GameManager::btnJetPack)
+      .Field("GALevel", &GameManager::GALevel)
+      .Field("levelNum", &GameManager::levelNum)
+      .Field("objCount", &GameManager::objCount)
+      .Field("activeLevel", &GameManager::activeLevel)
+      .Field("m_activePlayer", &GameManager::m_activePlayer)
+      .Property<Ref<GameObject>>("activePlayer", &GameManager::activePlayer, &GameManager::SetActivePlayer)
+      .Field("activeObjective", &GameManager::activeObjective)
+      .Field("levelStatsRef", &GameManager::levelStatsRef)
+      .Field("levelObjectives", &GameManager::levelObjectives)
+      .Field("levelEnemies", &GameManager::levelEnemies)
+      .Field("gameOver", &GameManager::gameOver)
+      .Field("updateOnce", &GameManager::updateOnce)
+      .Field("gamePaused", &GameManager::gamePaused)
+      .Field("ignoreOnce", &GameManager::ignoreOnce)
+      .Field("dead", &GameManager::dead)
+      .Field("enemyCount", &GameManager::enemyCount)
+      .Field("policeCarCount", &GameManager::policeCarCount)
+      .Field("robraryTemp", &GameManager::robraryTemp)
+      .Field("playerPositions", &GameManager::playerPositions)
+      .Field("detectedHeli", &GameManager::detectedHeli)
+      .Field("camPositon", &GameManager::camPositon)
+      .Field("detectedHeliLand", &GameManager::detectedHeliLand)
+      .Field("detectedtank", &GameManager::detectedtank)
+      .Method("SetLevelData", &GameManager::SetLevelData)
+      .Method("StartLevel", &GameManager::StartLevel)
+      .Method("ResetLevelData", &GameManager::ResetLevelData)
+      .Method("PickDropObjectChecker", &GameManager::PickDropObjectChecker)
+      .Method("SetPlayer", &GameManager::SetPlayer)
+      .Method("PlayerPositions", &GameManager::PlayerPositions)
+      .Method("FirstInstuctionPanelOff", &GameManager::FirstInstuctionPanelOff);
+}
+
+GameManager* GameManager::Instance() {
+  if (!_instance) _instance = FindObjectOfType<GameManager>();
+  return _instance.get();
+}
+
+bool GameManager::HasOpeningShot(int level) {
+  switch (level) {
+    case 0: case 3: case 5: case 7: case 8: case 9: case 12:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameManager::Awake() {
+  _instance = this;
+  objCount = -1;
+  // There is no level editor to test levels in: the command line's --level is our development
+  // override. It is used up here, so restart and next level play on from it.
+  isLevelTest = false;
+  if (auto& level = LaunchOptions::current().level) {
+    DataHolderScript::CurrLevelIndex = *level;
+    level.reset();
+  }
+}
+
+void GameManager::Start() {
+  uiManRef->landingText->SetActive(true);
+  SetCanvas(false);
+  uiManRef->audioSource->SetVolume(0.4f);
+  uiManRef = GetComponent<UIManager>();
+  mainCanvas->targetDisplay = 0;
+  Invoke("SetPlayer", 0.2f);
+  SetLevelData(DataHolderScript::CurrLevelIndex);
+  StartLevel();
+}
+
+void GameManager::SetLevelData(int enableLevelNum) {
+  levelNum = enableLevelNum;
+  activeLevel = mainLevels->GetChild(enableLevelNum)->gameObject();
+  levelStatsRef = activeLevel->GetComponent<LevelStats>();
+  if (!levelStatsRef)
+    throw std::runtime_error("level object \"" + activeLevel->path() + "\" has no LevelStats");
+  levelObjectives = levelStatsRef->mainObjectives;
+  objInstructions = levelStatsRef->objectiveInstructions;
+}
+
+void GameManager::StartLevel() {
+  activeLevel->SetActive(true);
+  updateOnce = true;
+  PickDropObjectChecker();
+  enemyCount = 0;
+  policeCarCount = 0;
+  if (levelNum == 7 || levelNum == 8) StartCoroutine(Level7CamOff());
+  robraryTemp = false;
+  GALevel = levelNum + 1;
+  Analytics::NewProgressionEvent(ProgressionStatus::Start, "Mission " + std::to_string(GALevel) + "Started");
+}
+
+void GameManager::PickDropObjectChecker() {
+  if (!updateOnce) return;
+  updateOnce = false;
+  switch (levelNum) {
+    case 0: case 3: case 8: case 9:
+      SetObjective(0, true);
+      break;
+    case 7: case 11:
+      SetObjective(2, false);
+      SetObjective(3, false);
+      break;
+    case 1: case 2: case 4: case 6: case 13:
+      SetObjective(0, true);
+      SetObjective(1, true);
+      break;
+    default:  // 5, 10, 12 and 14 start with nothing switched
+      break;
+  }
+}
+
+void GameManager::SetObjective(int k, bool on) {
+  if (k < 0 || k >= static_cast<int>(levelObjectives.size()))
+    throw std::out_of_range("level " + std::to_string(levelNum) + " has no objective " + std::to_string(k) +
+                            " (its mainObjectives holds " + std::to_string(levelObjectives.size()) + ")");
+  levelObjectives[static_cast<size_t>(k)]->SetActive(on);
+}
+
+void GameManager::SetPlayer() {
+  PlayerPositions();
+  m_activePlayer = mainPlayers->gameObject();
+  m_activePlayer->SetActive(true);
+}
+
+void GameManager::PlayerPositions() {
+  mainPlayers->SetPosition(playerPositions.at(static_cast<size_t>(levelNum))->position());
+  if (HasOpeningShot(levelNum)) StartCoroutine(StartMissionAnim());
+}
+
+Routine GameManager::StartMissionAnim() {
+  CameraScript->SetActive(false);
+  CameraAnim->SetActive(true);
+  SetCanvas(false);
+  co_await WaitForSeconds{7.0f};
+  CameraScript->SetActive(true);
+  SetCanvas(true);
+}
+
+Routine GameManager::Level7CamOff() {
+  CameraScript->SetActive(false);
+  SetCanvas(false);
+  co_await WaitForSeconds{5.0f};
+  SetObjective(0, false);
+  CameraScript->SetActive(true);
+  SetCanvas(true);
+}
+
+void GameManager::FirstInstuctionPanelOff() {
+  uiManRef->landingInstructionPanel->SetActive(false);
+  uiManRef->PlayClickSound();
+  SetCanvas(true);
+  uiManRef->PlayBGMusic(true);
+  uiManRef->audioSource->SetVolume(0.7f);
+  CameraScript->SetActive(true);
+  CameraAnim->SetActive(false);
+}
+
+void GameManager::ResetLevelData(bool resetLevel) {
+  if (resetLevel && activeLevel) activeLevel->SetActive(false);
+  activeLevel = nullptr;
+  objCount = -1;
+  levelObjectives.clear();
+}
+
+void GameManager::SetCanvas(bool on) { mainCanvas->SetEnabled(on); }
+
+bool GameManager::TakeDamage(float damage) {
+  playerHealth -= damage;
+  healthSlider->SetValue(playerHealth);
+  return playerHealth <= 0.0f;
+}
+
+void GameManager::Die(float resultsDelay) {
+  dead = true;
+  playerHealth = 0.0f;
+  uiManRef->StartCoroutine(uiManRef->GameOverUI(false, resultsDelay));
+  gameOver = true;
+}
+
+// The hero's controller belongs to the player module, which is built on this one, so it is found
+// by its registered name rather than by its class.
+void GameManager::DisableHeroControl(GameObject* player) {
+  const TypeInfo* type = TypeRegistry::Find(kHeroControllerType);
+  if (!type) return;
+  for (const auto& component : player->components())
+    if (type->isInstance(component.get()))
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->SetEnabled(false);
+}
+
+void GameManager::ReducePlayerHealth(float damage, bool isMeleeAttack) {
+  if (dead) return;
+  bool killed = TakeDamage(damage);
+  uiManRef->EnableDamageSprite();
+  if (!killed) return;
+  if (auto* animator = m_activePlayer ? m_activePlayer->GetComponent<Animator>() : nullptr)
+    animator->SetTrigger("Death");
+  if (m_activePlayer) DisableHeroControl(m_activePlayer.get());
+  Die(1.0f);
+}
+
+void GameManager::ReducePlayerHealthForWater(float damage, bool isMeleeAttack) {
+  if (dead) return;
+  if (TakeDamage(damage)) Die(0.2f);
+}
+
+}  // namespace gc

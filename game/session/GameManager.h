@@ -1,0 +1,113 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+
+namespace gc {
+
+class LevelStats;
+class UIManager;
+namespace ui {
+class Canvas;
+class Slider;
+class Text;
+}  // namespace ui
+
+// The gameplay scene's mission controller: it starts the level handed over by the session state,
+// places the hero and hands him to the cameras and controls, runs the opening camera shots and
+// keeps the hero's health. The mission counters and the vehicle transitions live here as well.
+class GameManager : public Script {
+ public:
+  // The controller of the loaded gameplay scene (found again after a scene change).
+  static GameManager* Instance();
+  static inline Ref<GameManager> _instance;
+
+  // --- scene configuration ---
+  bool isLevelTest = false;
+  int levelNo = 1;  // 1-based
+  Ref<Transform> enemyWayPointsLevel1;
+  Ref<GameObject> CameraScript;
+  Ref<GameObject> CameraAnim;
+  Ref<ui::Canvas> mainCanvas;
+  Ref<ui::Slider> healthSlider;
+  Ref<UIManager> uiManRef;
+  Ref<Transform> mainPlayers;
+  float playerHealth = 100.0f;
+  Ref<Transform> mainLevels;
+  Ref<GameObject> btnHeli;
+  Ref<GameObject> fadeOutScreen;
+  std::vector<Ref<GameObject>> heliLandingIndication;
+  Ref<ui::Text> objTextBox;
+  std::vector<std::string> objInstructions;
+  Ref<GameObject> heliInPoint1;
+  Ref<GameObject> heliInPoint2;
+  Ref<GameObject> btnTank;
+  Ref<GameObject> TankInPoint;
+  Ref<GameObject> door1;
+  Ref<GameObject> door2;
+  Ref<GameObject> jetPack1;
+  Ref<GameObject> jetPack2;
+  Ref<GameObject> btnJetPack;
+
+  // --- mission state ---
+  int GALevel = 0;
+  int levelNum = 0;
+  int objCount = -1;
+  Ref<GameObject> activeLevel;
+  Ref<GameObject> m_activePlayer;
+  Ref<GameObject> activeObjective;
+  Ref<LevelStats> levelStatsRef;
+  std::vector<Ref<GameObject>> levelObjectives;
+  std::vector<Ref<GameObject>> levelEnemies;
+  bool gameOver = false;
+  bool updateOnce = false;
+  bool gamePaused = false;
+  bool ignoreOnce = true;
+  static inline bool isRestart = false;
+  bool dead = false;
+  int enemyCount = 0;
+  int policeCarCount = 0;
+  bool robraryTemp = false;
+  std::vector<Ref<Transform>> playerPositions;
+  Ref<GameObject> detectedHeli;
+  Ref<Transform> camPositon;
+  Ref<GameObject> detectedHeliLand;
+  Ref<GameObject> detectedtank;
+
+  // The object the player controls now: the hero, a car, the helicopter or the tank.
+  Ref<GameObject> activePlayer() const { return m_activePlayer; }
+  void SetActivePlayer(Ref<GameObject> player) { m_activePlayer = player; }
+
+  void Awake() override;
+  void Start() override;
+
+  void SetLevelData(int enableLevelNum);
+  void StartLevel();
+  void ResetLevelData(bool resetLevel);
+  void PickDropObjectChecker();
+  void SetPlayer();
+  void PlayerPositions();
+  Routine StartMissionAnim();
+  Routine Level7CamOff();
+  void FirstInstuctionPanelOff();
+  void ReducePlayerHealth(float damage, bool isMeleeAttack);
+  void ReducePlayerHealthForWater(float damage, bool isMeleeAttack);
+
+  // Objective k of the active level on or off; a missing objective is a fault of the scene.
+  void SetObjective(int k, bool on);
+  // The registered name of the hero's controller, which the player module provides.
+  static constexpr const char* kHeroControllerType = "PlayerController";
+  // The levels that open with a shot from the cut-scene camera.
+  static bool HasOpeningShot(int level);
+
+ private:
+  void SetCanvas(bool on);
+  // Lowers health; true when this blow killed the hero.
+  bool TakeDamage(float damage);
+  void Die(float resultsDelay);
+  static void DisableHeroControl(GameObject* player);
+};
+
+}  // namespace gc
