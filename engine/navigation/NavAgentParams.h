@@ -7,8 +7,8 @@ enum class NavAvoidance { None, Low, Medium, High };
 
 // One walker of a crowd. Distances in metres, speeds in metres per second.
 struct NavAgentParams {
-  float radius = 0.4f;
-  float height = 1.8f;
+  float radius = 0.5f;
+  float height = 2.0f;
   float maxSpeed = 3.5f;
   float maxAcceleration = 8.0f;
   // The agent comes to rest once its path to the destination is this short.

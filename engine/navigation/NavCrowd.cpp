@@ -28,7 +28,9 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& p) {
   d.height = p.height;
   d.maxSpeed = p.maxSpeed;
   d.maxAcceleration = p.maxAcceleration;
-  d.collisionQueryRange = p.radius * 12.0f;
+  // Neighbours and walls within 3 m at the usual radius: enough to steer round at walking
+  // pace, and it keeps a dense crowd from costing much more per walker than a sparse one.
+  d.collisionQueryRange = p.radius * 6.0f;
   d.pathOptimizationRange = p.radius * 30.0f;
   d.separationWeight = 2.0f;
   d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;

@@ -5,13 +5,23 @@
 
 namespace gc {
 
-int NavGeometry::AddVertex(Vector3 v) {
-  if (vertices_.empty()) {
+Vector3 NavBox::Corner(int i) const {
+  Vector3 h = size * 0.5f;
+  return center + rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+}
+
+void NavGeometry::Grow(Vector3 v) {
+  if (!hasBounds_) {
     boundsMin_ = boundsMax_ = v;
+    hasBounds_ = true;
   } else {
     boundsMin_ = Vector3::Min(boundsMin_, v);
     boundsMax_ = Vector3::Max(boundsMax_, v);
   }
+}
+
+int NavGeometry::AddVertex(Vector3 v) {
+  Grow(v);
   vertices_.push_back(v);
   return static_cast<int>(vertices_.size()) - 1;
 }
@@ -37,21 +47,9 @@ void NavGeometry::AddFloor(Vector3 center, float sizeX, float sizeZ, NavArea are
 }
 
 void NavGeometry::AddBox(Vector3 center, Vector3 size, Quaternion rotation, NavArea area) {
-  Vector3 h = size * 0.5f;
-  Vector3 corners[8];
-  for (int i = 0; i < 8; ++i) {
-    Vector3 local{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
-    corners[i] = center + rotation * local;
-  }
-  // Faces as quads over the corner bits (x = 1, y = 2, z = 4).
-  const int faces[] = {0, 2, 3, 1,  4, 5, 7, 6,  0, 1, 5, 4,  2, 6, 7, 3,  0, 4, 6, 2,  1, 3, 7, 5};
-  int tris[36];
-  for (int f = 0; f < 6; ++f) {
-    const int* q = faces + f * 4;
-    const int quad[] = {q[0], q[1], q[2], q[0], q[2], q[3]};
-    for (int k = 0; k < 6; ++k) tris[f * 6 + k] = quad[k];
-  }
-  AddMesh(corners, tris, area);
+  NavBox box{center, size, rotation, area};
+  for (int i = 0; i < 8; ++i) Grow(box.Corner(i));
+  boxes_.push_back(box);
 }
 
 void NavGeometry::AddMesh(std::span<const Vector3> vertices, std::span<const int> indices, NavArea area) {
@@ -74,12 +72,15 @@ void NavGeometry::Append(const NavGeometry& other) {
   for (Vector3 v : other.vertices_) AddVertex(v);
   for (int index : other.indices_) indices_.push_back(base + index);
   areas_.insert(areas_.end(), other.areas_.begin(), other.areas_.end());
+  for (const NavBox& box : other.boxes_) AddBox(box.center, box.size, box.rotation, box.area);
 }
 
 void NavGeometry::Clear() {
   vertices_.clear();
   indices_.clear();
   areas_.clear();
+  boxes_.clear();
+  hasBounds_ = false;
   boundsMin_ = boundsMax_ = Vector3::zero();
 }
 

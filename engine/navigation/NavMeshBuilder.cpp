@@ -53,19 +53,28 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry) cons
   // Each tile sees the triangles that reach into it or into its border.
   const float reach = tileBuilder.borderCells() * settings_.cellSize;
   const float width = layout.tileWidth;
-  std::vector<std::vector<int>> buckets(static_cast<size_t>(tilesX * tilesZ));
-  const std::vector<Vector3>& verts = geometry.vertices();
-  const std::vector<int>& indices = geometry.indices();
-  for (int t = 0; t < geometry.triangleCount(); ++t) {
-    Vector3 a = verts[indices[t * 3]], b = verts[indices[t * 3 + 1]], c = verts[indices[t * 3 + 2]];
-    Vector3 lo = Vector3::Min(a, Vector3::Min(b, c)) - layout.origin;
-    Vector3 hi = Vector3::Max(a, Vector3::Max(b, c)) - layout.origin;
+  std::vector<NavTileContents> buckets(static_cast<size_t>(tilesX * tilesZ));
+  auto addToTiles = [&](Vector3 lo, Vector3 hi, std::vector<int> NavTileContents::*list, int item) {
+    lo -= layout.origin;
+    hi -= layout.origin;
     int x0 = std::clamp(static_cast<int>(std::floor((lo.x - reach) / width)), 0, tilesX - 1);
     int x1 = std::clamp(static_cast<int>(std::floor((hi.x + reach) / width)), 0, tilesX - 1);
     int z0 = std::clamp(static_cast<int>(std::floor((lo.z - reach) / width)), 0, tilesZ - 1);
     int z1 = std::clamp(static_cast<int>(std::floor((hi.z + reach) / width)), 0, tilesZ - 1);
     for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(z * tilesX + x)].push_back(t);
+      for (int x = x0; x <= x1; ++x) (buckets[static_cast<size_t>(z * tilesX + x)].*list).push_back(item);
+  };
+  const std::vector<Vector3>& verts = geometry.vertices();
+  const std::vector<int>& indices = geometry.indices();
+  for (int t = 0; t < geometry.triangleCount(); ++t) {
+    Vector3 a = verts[indices[t * 3]], b = verts[indices[t * 3 + 1]], c = verts[indices[t * 3 + 2]];
+    addToTiles(Vector3::Min(a, Vector3::Min(b, c)), Vector3::Max(a, Vector3::Max(b, c)), &NavTileContents::triangles, t);
+  }
+  for (size_t i = 0; i < geometry.boxes().size(); ++i) {
+    const NavBox& box = geometry.boxes()[i];
+    Vector3 lo = box.Corner(0), hi = lo;
+    for (int k = 1; k < 8; ++k) lo = Vector3::Min(lo, box.Corner(k)), hi = Vector3::Max(hi, box.Corner(k));
+    addToTiles(lo, hi, &NavTileContents::boxes, static_cast<int>(i));
   }
 
   const float minY = geometry.boundsMin().y - settings_.cellHeight;

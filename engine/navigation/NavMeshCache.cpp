@@ -111,6 +111,13 @@ uint64_t NavMeshCache::Key(const NavGeometry& geometry, const NavMeshBuildSettin
   h.Value(geometry.indices().size());
   h.Bytes(geometry.indices().data(), geometry.indices().size() * sizeof(int));
   h.Bytes(geometry.areas().data(), geometry.areas().size() * sizeof(NavArea));
+  h.Value(geometry.boxes().size());
+  for (const NavBox& box : geometry.boxes()) {
+    h.Value(box.center);
+    h.Value(box.size);
+    h.Value(box.rotation);
+    h.Value(box.area);
+  }
   return h.value();
 }
 

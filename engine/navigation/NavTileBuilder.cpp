@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavRasterize.h"
 
 namespace gc {
 
@@ -21,10 +22,8 @@ class NavBuildContext : public rcContext {
  protected:
   void doLog(const rcLogCategory category, const char* message, const int length) override {
     std::string line = "navigation build: " + std::string(message, static_cast<size_t>(length));
-    if (category == RC_LOG_ERROR)
-      Debug::LogError(line);
-    else if (category == RC_LOG_WARNING)
-      Debug::LogWarning(line);
+    // Its warnings are about cosmetic repairs of the detail mesh; only errors matter.
+    if (category == RC_LOG_ERROR) Debug::LogError(line);
   }
 };
 
@@ -92,8 +91,8 @@ int NavTileBuilder::borderCells() const {
 }
 
 NavTileData NavTileBuilder::Build(int tileX, int tileZ, Vector3 tileMin, Vector3 tileMax,
-                                  const std::vector<int>& triangles) {
-  if (triangles.empty()) return {};
+                                  const NavTileContents& contents) {
+  if (contents.triangles.empty() && contents.boxes.empty()) return {};
   NavBuildContext ctx;
   rcConfig cfg = TileConfig(settings_, tileMin, tileMax);
 
@@ -103,21 +102,20 @@ NavTileData NavTileBuilder::Build(int tileX, int tileZ, Vector3 tileMin, Vector3
   const std::vector<int>& indices = geometry_.indices();
   tileIndices_.clear();
   tileAreas_.clear();
-  for (int t : triangles) {
+  for (int t : contents.triangles) {
     const int* tri = &indices[t * 3];
     tileIndices_.insert(tileIndices_.end(), tri, tri + 3);
-    NavArea area = geometry_.areas()[t];
-    Vector3 normal = Vector3::Cross(verts[tri[1]] - verts[tri[0]], verts[tri[2]] - verts[tri[0]]).normalized();
-    bool standable = area != NavArea::NotWalkable && std::fabs(normal.y) >= minUpNormal;
-    tileAreas_.push_back(standable ? static_cast<unsigned char>(area) : RC_NULL_AREA);
+    tileAreas_.push_back(SurfaceArea(verts[tri[0]], verts[tri[1]], verts[tri[2]], geometry_.areas()[t], minUpNormal));
   }
 
   Heightfield solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return {};
-  if (!rcRasterizeTriangles(&ctx, &verts[0].x, static_cast<int>(verts.size()), tileIndices_.data(),
-                            tileAreas_.data(), static_cast<int>(tileAreas_.size()), *solid, cfg.walkableClimb))
+  if (!tileAreas_.empty() &&
+      !rcRasterizeTriangles(&ctx, &verts[0].x, static_cast<int>(verts.size()), tileIndices_.data(), tileAreas_.data(),
+                            static_cast<int>(tileAreas_.size()), *solid, cfg.walkableClimb))
     return {};
+  for (int b : contents.boxes) RasterizeBox(ctx, geometry_.boxes()[b], *solid, cfg.walkableClimb, minUpNormal);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
@@ -133,10 +131,15 @@ NavTileData NavTileBuilder::Build(int tileX, int tileZ, Vector3 tileMin, Vector3
   if (contours->nconts == 0) return {};
   PolyMesh polys(rcAllocPolyMesh());
   if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return {};
-  PolyMeshDetail detail(rcAllocPolyMeshDetail());
-  if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-    return {};
   if (polys->npolys == 0) return {};
+  // Without sampling Detour triangulates the polygons itself (Recast's detail pass cannot run
+  // with a sample distance of 0).
+  PolyMeshDetail detail;
+  if (cfg.detailSampleDist > 0.0f) {
+    detail.reset(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+      return {};
+  }
   for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = NavAreaFlag(static_cast<NavArea>(polys->areas[i]));
 
   dtNavMeshCreateParams params{};
@@ -147,11 +150,13 @@ NavTileData NavTileBuilder::Build(int tileX, int tileZ, Vector3 tileMin, Vector3
   params.polyFlags = polys->flags;
   params.polyCount = polys->npolys;
   params.nvp = polys->nvp;
-  params.detailMeshes = detail->meshes;
-  params.detailVerts = detail->verts;
-  params.detailVertsCount = detail->nverts;
-  params.detailTris = detail->tris;
-  params.detailTriCount = detail->ntris;
+  if (detail) {
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+  }
   params.walkableHeight = settings_.agentHeight;
   params.walkableRadius = settings_.agentRadius;
   params.walkableClimb = settings_.agentMaxClimb;

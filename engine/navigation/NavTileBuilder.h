@@ -12,6 +12,12 @@ struct NavTileData {
   int size = 0;
 };
 
+// The triangles and boxes (indices into the geometry) that reach into one tile.
+struct NavTileContents {
+  std::vector<int> triangles;
+  std::vector<int> boxes;
+};
+
 // Runs Recast over one tile of the geometry: rasterise, filter, erode, partition, trace
 // contours, build polygons and pack them for Detour. Internal to the mesh builder.
 class NavTileBuilder {
@@ -21,7 +27,7 @@ class NavTileBuilder {
   // Cells around each tile that are built but cut away, so tiles join without seams.
   int borderCells() const;
   // The tile's data, or empty when nothing in it is walkable.
-  NavTileData Build(int tileX, int tileZ, Vector3 tileMin, Vector3 tileMax, const std::vector<int>& triangles);
+  NavTileData Build(int tileX, int tileZ, Vector3 tileMin, Vector3 tileMax, const NavTileContents& contents);
 
  private:
   const NavMeshBuildSettings& settings_;

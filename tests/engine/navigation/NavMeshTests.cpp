@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
 #include "tests/engine/navigation/NavTestArena.h"
 
 namespace gc {
@@ -121,6 +122,30 @@ TEST(NavMesh, SlopesCurbsAndRoofsFollowTheWalker) {
     ASSERT_TRUE(mesh->FindPath({0, 0, -3}, {-10, 0.2f, 0}, path));
     EXPECT_EQ(path.status, NavPathStatus::Complete) << "curb climbed";
   }
+}
+
+TEST(NavMesh, BoxesAreSolidWhateverTheirThicknessOrTilt) {
+  NavGeometry geometry;
+  geometry.AddFloor({0, 0, 0}, 40, 40, NavArea::Ground);
+  geometry.AddBox({0, 5, 0}, {10, 10, 10}, Quaternion::identity());
+  geometry.AddBox({10, 1.5f, 0}, {0.1f, 3, 30}, Quaternion::Euler(0, 0.5f, 0));
+  // A walkable ramp: a 3 m thick box pitched 20 degrees, its underside 0.9 m off the floor
+  // at its middle. Its faces alone would leave a hollow room inside, floored by the underside.
+  geometry.AddBox({-12, 2.5f, 0}, {4, 3, 10}, Quaternion::Euler(20, 0, 0), NavArea::Ground);
+  auto mesh = test::BuildArena(geometry);
+
+  NavMeshHit hit;
+  EXPECT_FALSE(mesh->SamplePosition({0, 0, 0}, 1.0f, hit)) << "inside the building";
+  EXPECT_FALSE(mesh->SamplePosition({0, 10, 0}, 1.0f, hit)) << "on its roof";
+  NavMeshPath path;
+  ASSERT_TRUE(mesh->FindPath({5.5f, 0, 0}, {15, 0, 0}, path));
+  EXPECT_GT(path.Length(), 2 * std::sqrt(4.5f * 4.5f + 15 * 15.0f) - 0.5f) << "through the thin wall";
+
+  const float halfThickness = 1.5f / std::cos(20 * Mathf::Deg2Rad);
+  const float rampTop = 2.5f + halfThickness;
+  ASSERT_TRUE(mesh->SamplePosition({-12, rampTop + 0.1f, 0}, 0.3f, hit));
+  EXPECT_NEAR(hit.position.y, rampTop, 0.15f);
+  EXPECT_FALSE(mesh->SamplePosition({-12, 2.5f - halfThickness + 0.1f, 0}, 0.3f, hit)) << "inside the ramp";
 }
 
 TEST(NavMesh, EmptyGeometryGivesAMeshWhereEveryQueryFails) {
