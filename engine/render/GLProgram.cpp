@@ -22,7 +22,8 @@ std::string InfoLog(GLuint object, bool program) {
 }
 }  // namespace
 
-GLProgram::GLProgram(std::string name, const char* vertexBody, const char* fragmentBody) : name_(std::move(name)) {
+GLProgram::GLProgram(std::string name, const char* vertexBody, const char* fragmentBody, std::string defines)
+    : name_(std::move(name)), defines_(std::move(defines)) {
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody);
   program_ = glCreateProgram();
@@ -44,7 +45,7 @@ GLProgram::~GLProgram() { glDeleteProgram(program_); }
 
 unsigned GLProgram::Compile(unsigned type, const char* body) const {
   ShaderStage stage = type == GL_VERTEX_SHADER ? ShaderStage::Vertex : ShaderStage::Fragment;
-  std::string source = ShaderSource::Compose(body, stage, CurrentPlatform());
+  std::string source = ShaderSource::Compose(body, stage, CurrentPlatform(), defines_);
   GLuint shader = glCreateShader(type);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);

@@ -7,7 +7,7 @@ namespace gc {
 // GraphicsError with the program's name and the driver's log.
 class GLProgram {
  public:
-  GLProgram(std::string name, const char* vertexBody, const char* fragmentBody);
+  GLProgram(std::string name, const char* vertexBody, const char* fragmentBody, std::string defines = {});
   ~GLProgram();
   GLProgram(const GLProgram&) = delete;
   GLProgram& operator=(const GLProgram&) = delete;
@@ -20,6 +20,7 @@ class GLProgram {
   unsigned Compile(unsigned type, const char* body) const;
 
   std::string name_;
+  std::string defines_;
   unsigned program_ = 0;
 };
 

@@ -22,25 +22,20 @@ Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
 
 GLRenderer::GLRenderer(GraphicsContext& context) : context_(context) {
   cache_ = std::make_unique<GLResourceCache>();
-  sceneProgram_ = std::make_unique<GLProgram>("scene", ShaderCode::kSceneVertex, ShaderCode::kSceneFragment);
   shadowProgram_ = std::make_unique<GLProgram>("shadow", ShaderCode::kShadowVertex, ShaderCode::kShadowFragment);
   overlay_ = std::make_unique<GLOverlayPass>();
   particles_ = std::make_unique<GLParticlePass>();
-  FindUniforms();
+  shadowViewProj_ = shadowProgram_->Uniform("u_viewProj");
   glGenBuffers(1, &instanceBuffer_);
 }
 
 GLRenderer::~GLRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void GLRenderer::FindUniforms() {
-  const GLProgram& p = *sceneProgram_;
-  uniforms_ = {p.Uniform("u_viewProj"),      p.Uniform("u_shadowMatrix"),    p.Uniform("u_shadowNormalOffset"),
-               p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),       p.Uniform("u_eye"),
-               p.Uniform("u_sunDirection"),  p.Uniform("u_sunColor"),        p.Uniform("u_shadowStrength"),
-               p.Uniform("u_ambientSky"),    p.Uniform("u_ambientGround"),   p.Uniform("u_fogColor"),
-               p.Uniform("u_fog"),           p.Uniform("u_lightPosRange"),   p.Uniform("u_lightColor"),
-               p.Uniform("u_lightSpot")};
-  shadowViewProj_ = shadowProgram_->Uniform("u_viewProj");
+GLSceneProgram& GLRenderer::SceneProgram(unsigned features) {
+  // Variants are compiled on first use.
+  auto& slot = scenePrograms_[features];
+  if (!slot) slot = std::make_unique<GLSceneProgram>(features);
+  return *slot;
 }
 
 const RenderLight* GLRenderer::FindSun(const RenderScene& scene) const {
@@ -95,14 +90,29 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   Rect px = camera.PixelRect(width(), height());
   if (px.width < 1.0f || px.height < 1.0f) return;
   float aspect = px.width / px.height;
-  Matrix4x4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  const RenderEnvironment& env = scene.environment;
+  CameraPass pass;
+  pass.id = ++passCount_;
+  pass.viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  pass.eye = camera.position;
+  pass.forward = camera.rotation * Vector3::forward();
+  pass.environment = &env;
+  pass.toSun = sun ? -sun->direction() : Vector3::up();
+  pass.sunColor = sun ? sun->color * sun->intensity : Color::black();
 
   Matrix4x4 lightViewProjection;
-  bool shadowed = DrawShadowMap(scene, camera, aspect, sun, lightViewProjection);
+  if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
+    pass.features |= GLSceneProgram::Shadows;
+    pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
+    pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
+    pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
+                        kShadowNormalOffsetTexels;
+  }
+  if (env.fogMode != FogMode::Off) pass.features |= GLSceneProgram::Fog;
 
-  SceneBatcher::View view{viewProjection, camera.position, camera.rotation * Vector3::forward(), camera.cullingMask,
-                          false};
+  SceneBatcher::View view{pass.viewProjection, camera.position, pass.forward, camera.cullingMask, false};
   batcher_.Build(view, scene.lights, view_);
+  if (!view_.lights.empty()) pass.features |= GLSceneProgram::PointLights;
   stats_.visibleItems += view_.visibleItems;
   stats_.instances += static_cast<int>(view_.instances.size());
   stats_.triangles += view_.triangles;
@@ -111,11 +121,11 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
   glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
              static_cast<GLsizei>(px.height));
-  Clear(camera, scene.environment, px);
+  Clear(camera, env, px);
 
-  sceneProgram_->Use();
-  float texel = ShadowFit::TexelSize(camera, aspect, scene.environment.shadowDistance, scene.environment.shadowMapSize);
-  SetSceneUniforms(scene, camera, viewProjection, sun, shadowed, lightViewProjection, texel);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, (pass.features & GLSceneProgram::Shadows) ? shadowMap_.texture() : 0);
+  glActiveTexture(GL_TEXTURE0);
   UploadInstances(view_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -123,12 +133,12 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  stats_.drawCalls += DrawBatches(view_.opaque);
+  stats_.drawCalls += DrawBatches(view_.opaque, &pass);
   glDepthMask(GL_FALSE);
-  stats_.drawCalls += DrawBatches(view_.transparent);
+  stats_.drawCalls += DrawBatches(view_.transparent, &pass);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  stats_.drawCalls += particles_->Draw(camera, viewProjection, *cache_);
+  stats_.drawCalls += particles_->Draw(camera, pass.viewProjection, *cache_);
 }
 
 bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect,
@@ -142,7 +152,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
                           true};
   batcher_.Build(view, scene.lights, shadowView_);
 
-  shadowMap_.Prepare(env.shadowMapSize);
+  shadowMap_.Prepare(env.shadowMapSize, sun->shadows == LightShadows::Soft);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
   glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
   glDepthMask(GL_TRUE);
@@ -150,48 +160,48 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (shadowView_.instances.empty()) return true;
   shadowProgram_->Use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.m);
+  // The border texels keep the cleared depth, so whatever lies off the map samples as lit.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, shadowMap_.size() - 2, shadowMap_.size() - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  // Both faces cast, so thin and open meshes shadow too; the slope offset keeps lit faces clean.
-  glDisable(GL_CULL_FACE);
+  // Faces turned from the sun are left out: half the fill, and the offsets keep lit faces clean.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   UploadInstances(shadowView_);
-  int draws = DrawBatches(shadowView_.opaque);
+  int draws = DrawBatches(shadowView_.opaque, nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   stats_.shadowDrawCalls += draws;
   stats_.drawCalls += draws;
   return true;
 }
 
-void GLRenderer::SetSceneUniforms(const RenderScene& scene, const RenderCamera& camera, const Matrix4x4& viewProjection,
-                                  const RenderLight* sun, bool shadowed, const Matrix4x4& lightViewProjection,
-                                  float texel) {
-  const RenderEnvironment& env = scene.environment;
-  const SceneUniforms& u = uniforms_;
-  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.m);
-  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, ShadowTextureMatrix(lightViewProjection).m);
-  glUniform1f(u.shadowNormalOffset, texel * kShadowNormalOffsetTexels);
-  glUniform3f(u.eye, camera.position.x, camera.position.y, camera.position.z);
-  Vector3 toSun = sun ? -sun->direction() : Vector3::up();
-  Color sunColor = sun ? sun->color * sun->intensity : Color::black();
-  glUniform3f(u.sunDirection, toSun.x, toSun.y, toSun.z);
-  glUniform3f(u.sunColor, sunColor.r, sunColor.g, sunColor.b);
-  glUniform1f(u.shadowStrength, shadowed ? Mathf::Clamp01(sun->shadowStrength) : 0.0f);
+void GLRenderer::SetPassUniforms(GLSceneProgram& program, const CameraPass& pass) {
+  const RenderEnvironment& env = *pass.environment;
+  const GLSceneProgram::Uniforms& u = program.uniforms();
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, pass.viewProjection.m);
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, pass.shadowMatrix.m);
+  glUniform1f(u.shadowNormalOffset, pass.normalOffset);
+  glUniform1f(u.shadowStrength, pass.shadowStrength);
+  glUniform3f(u.eye, pass.eye.x, pass.eye.y, pass.eye.z);
+  glUniform3f(u.eyeForward, pass.forward.x, pass.forward.y, pass.forward.z);
+  glUniform3f(u.sunDirection, pass.toSun.x, pass.toSun.y, pass.toSun.z);
+  glUniform3f(u.sunColor, pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
   glUniform3f(u.ambientSky, env.ambientSkyColor.r, env.ambientSkyColor.g, env.ambientSkyColor.b);
   glUniform3f(u.ambientGround, env.ambientGroundColor.r, env.ambientGroundColor.g, env.ambientGroundColor.b);
   glUniform3f(u.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
   glUniform4f(u.fog, static_cast<float>(env.fogMode), env.fogStartDistance, env.fogEndDistance, env.fogDensity);
   glUniform1i(u.mainTex, 0);
   glUniform1i(u.shadowMap, 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
-  glActiveTexture(GL_TEXTURE0);
-  SetLightTable(view_.lights);
+  if (program.features() & GLSceneProgram::PointLights) SetLightTable(program, view_.lights);
+  program.pass = pass.id;
 }
 
-void GLRenderer::SetLightTable(const std::vector<RenderLight>& lights) {
+void GLRenderer::SetLightTable(const GLSceneProgram& program, const std::vector<RenderLight>& lights) {
   if (lights.empty()) return;
   float posRange[SceneBatcher::kMaxViewLights * 4], color[SceneBatcher::kMaxViewLights * 4],
       spot[SceneBatcher::kMaxViewLights * 4];
@@ -210,9 +220,9 @@ void GLRenderer::SetLightTable(const std::vector<RenderLight>& lights) {
     c[0] = l.color.r * l.intensity, c[1] = l.color.g * l.intensity, c[2] = l.color.b * l.intensity, c[3] = inner;
     s[0] = d.x, s[1] = d.y, s[2] = d.z, s[3] = isSpot ? outer : -2.0f;
   }
-  glUniform4fv(uniforms_.lightPosRange, n, posRange);
-  glUniform4fv(uniforms_.lightColor, n, color);
-  glUniform4fv(uniforms_.lightSpot, n, spot);
+  glUniform4fv(program.uniforms().lightPosRange, n, posRange);
+  glUniform4fv(program.uniforms().lightColor, n, color);
+  glUniform4fv(program.uniforms().lightSpot, n, spot);
 }
 
 void GLRenderer::UploadInstances(const ViewBatches& view) {
@@ -233,9 +243,18 @@ void GLRenderer::SetBlend(RenderMode mode) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches) {
+int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches, const CameraPass* pass) {
   int draws = 0;
+  const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
+    if (pass) {
+      GLSceneProgram& program = SceneProgram(pass->features | (b.texture ? GLSceneProgram::Texture : 0u));
+      if (&program != current) {
+        program.Use();
+        if (program.pass != pass->id) SetPassUniforms(program, *pass);
+        current = &program;
+      }
+    }
     glBindVertexArray(cache_->MeshVertexArray(*b.mesh));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
@@ -247,7 +266,7 @@ int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches) {
       glVertexAttribDivisor(static_cast<GLuint>(4 + a), 1);
     }
     SetBlend(b.mode);
-    glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
+    if (pass) glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instanceCount));
     ++draws;

@@ -5,6 +5,7 @@
 #include "engine/render/GLParticlePass.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLResourceCache.h"
+#include "engine/render/GLSceneProgram.h"
 #include "engine/render/GLShadowMap.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/RenderServer.h"
@@ -27,32 +28,39 @@ class GLRenderer final : public RenderServer {
   int height() const override { return context_.height(); }
 
  private:
-  struct SceneUniforms {
-    int viewProj, shadowMatrix, shadowNormalOffset, mainTex, shadowMap, eye, sunDirection, sunColor, shadowStrength,
-        ambientSky, ambientGround, fogColor, fog, lightPosRange, lightColor, lightSpot;
+  // What every program of one camera's colour pass is given.
+  struct CameraPass {
+    uint64_t id = 0;
+    unsigned features = 0;  // shadows, point lights and fog; the texture is per batch
+    Matrix4x4 viewProjection, shadowMatrix;
+    Vector3 eye, forward, toSun;
+    Color sunColor;
+    float shadowStrength = 0.0f, normalOffset = 0.0f;
+    const RenderEnvironment* environment = nullptr;
   };
-  void FindUniforms();
   const RenderLight* FindSun(const RenderScene& scene) const;
   void DrawCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun);
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
                      Matrix4x4& lightViewProjection);
   void Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& pixels);
-  void SetSceneUniforms(const RenderScene& scene, const RenderCamera& camera, const Matrix4x4& viewProjection,
-                        const RenderLight* sun, bool shadowed, const Matrix4x4& lightViewProjection, float texel);
-  void SetLightTable(const std::vector<RenderLight>& lights);
+  GLSceneProgram& SceneProgram(unsigned features);
+  void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
+  void SetLightTable(const GLSceneProgram& program, const std::vector<RenderLight>& lights);
   void UploadInstances(const ViewBatches& view);
-  int DrawBatches(const std::vector<RenderBatch>& batches);
+  // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
+  int DrawBatches(const std::vector<RenderBatch>& batches, const CameraPass* pass);
   void SetBlend(RenderMode mode);
 
   GraphicsContext& context_;
   std::unique_ptr<GLResourceCache> cache_;
-  std::unique_ptr<GLProgram> sceneProgram_, shadowProgram_;
+  std::unique_ptr<GLSceneProgram> scenePrograms_[GLSceneProgram::FeatureCount];
+  std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
   GLShadowMap shadowMap_;
-  SceneUniforms uniforms_{};
   int shadowViewProj_ = -1;
+  uint64_t passCount_ = 0;
   SceneBatcher batcher_;
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;

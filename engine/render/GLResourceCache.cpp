@@ -93,8 +93,9 @@ void GLResourceCache::Upload(const Texture& texture, GpuTexture& gpu) {
   }
   bool linear = texture.filterMode == FilterMode::Bilinear;
   GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  // One mip level per sample: trilinear filtering costs a software rasteriser a second lookup.
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  GLint minFilter = texture.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+  GLint minFilter = texture.mipmaps ? (linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST)
                                     : (linear ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);

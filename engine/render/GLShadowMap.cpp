@@ -15,15 +15,26 @@ void GLShadowMap::Release() {
   size_ = 0;
 }
 
-void GLShadowMap::Prepare(int size) {
-  if (size == size_) return;
+void GLShadowMap::SetSoft(bool soft) {
+  if (soft == soft_) return;
+  soft_ = soft;
+  // Linear filtering with depth comparison blends 2x2 texels at shadow edges, at twice the cost.
+  GLint filter = soft ? GL_LINEAR : GL_NEAREST;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GLShadowMap::Prepare(int size, bool soft) {
+  if (size == size_) {
+    SetSoft(soft);
+    return;
+  }
   Release();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  // Linear filtering with depth comparison gives a free 2x2 blend at shadow edges.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // 16 bits are plenty over the map's few hundred metres and halve what is cleared and read.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -37,6 +48,8 @@ void GLShadowMap::Prepare(int size) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw GraphicsError("Shadow map of " + std::to_string(size) + " texels is not supported by this OpenGL");
   size_ = size;
+  soft_ = !soft;
+  SetSoft(soft);
 }
 
 }  // namespace gc

@@ -32,18 +32,24 @@ const std::unordered_map<int, const char*>& Table() {
   };
   return table;
 }
+// "F" and 11 make "F11".
+std::string Numbered(const char* prefix, int number) {
+  std::string name = prefix;
+  name += std::to_string(number);
+  return name;
+}
 }  // namespace
 
 std::string KeyNames::FromScancode(int scancode) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
     return std::string(1, static_cast<char>('A' + (scancode - SDL_SCANCODE_A)));
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
-    return "Alpha" + std::to_string(scancode - SDL_SCANCODE_1 + 1);
+    return Numbered("Alpha", scancode - SDL_SCANCODE_1 + 1);
   if (scancode == SDL_SCANCODE_0) return "Alpha0";
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
-    return "F" + std::to_string(scancode - SDL_SCANCODE_F1 + 1);
+    return Numbered("F", scancode - SDL_SCANCODE_F1 + 1);
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9)
-    return "Keypad" + std::to_string(scancode - SDL_SCANCODE_KP_1 + 1);
+    return Numbered("Keypad", scancode - SDL_SCANCODE_KP_1 + 1);
   if (scancode == SDL_SCANCODE_KP_0) return "Keypad0";
   auto found = Table().find(scancode);
   if (found != Table().end()) return found->second;

@@ -47,15 +47,15 @@ void MeshBuilder::Transform(size_t firstVertex, const Matrix4x4& transform, Colo
   }
 }
 
-void MeshBuilder::AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal, Color color) {
+void MeshBuilder::AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal, Vector2 uvScale) {
   uint32_t first = Push(center - u - v, normal, {0, 0});
-  Push(center + u - v, normal, {1, 0});
-  Push(center - u + v, normal, {0, 1});
-  Push(center + u + v, normal, {1, 1});
+  Push(center + u - v, normal, {uvScale.x, 0});
+  Push(center - u + v, normal, {0, uvScale.y});
+  Push(center + u + v, normal, uvScale);
   AddGrid(first, 1, 1);
 }
 
-void MeshBuilder::AddBox(const Matrix4x4& transform, Color color) {
+void MeshBuilder::AddBox(const Matrix4x4& transform, Color color, Vector2 uvScale) {
   size_t first = vertices_.size();
   const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
   for (int axis = 0; axis < 3; ++axis)
@@ -64,7 +64,7 @@ void MeshBuilder::AddBox(const Matrix4x4& transform, Color color) {
       // Texture up is world up on the sides and forward on top and bottom; right follows from it.
       Vector3 up = axis == 1 ? Vector3::forward() : Vector3::up();
       Vector3 right = Vector3::Cross(up, n * -1.0f);
-      AddFace(n * 0.5f, right * 0.5f, up * 0.5f, n, color);
+      AddFace(n * 0.5f, right * 0.5f, up * 0.5f, n, uvScale);
     }
   Transform(first, transform, color);
 }
@@ -143,7 +143,7 @@ void MeshBuilder::AddPlane(const Matrix4x4& transform, Color color, int subdivis
 
 void MeshBuilder::AddQuad(const Matrix4x4& transform, Color color) {
   size_t first = vertices_.size();
-  AddFace(Vector3::zero(), {0.5f, 0, 0}, {0, 0.5f, 0}, Vector3::back(), color);
+  AddFace(Vector3::zero(), {0.5f, 0, 0}, {0, 0.5f, 0}, Vector3::back());
   Transform(first, transform, color);
 }
 

@@ -15,7 +15,8 @@ namespace gc {
 // 1 m across, plane and quad 1 m square.
 class MeshBuilder {
  public:
-  void AddBox(const Matrix4x4& transform, Color color = Color::white());
+  // `uvScale` repeats a texture over the faces (a wall of windows, say).
+  void AddBox(const Matrix4x4& transform, Color color = Color::white(), Vector2 uvScale = Vector2::one());
   void AddSphere(const Matrix4x4& transform, Color color = Color::white(), int segments = 16, int rings = 10);
   void AddCylinder(const Matrix4x4& transform, Color color = Color::white(), int segments = 16);
   void AddCapsule(const Matrix4x4& transform, Color color = Color::white(), int segments = 16, int rings = 8);
@@ -34,7 +35,7 @@ class MeshBuilder {
 
  private:
   // A face of four corners c +- u +- v with the given outward normal.
-  void AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal, Color color);
+  void AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal, Vector2 uvScale = Vector2::one());
   // Appends an index grid of (columns+1) x (rows+1) vertices already pushed from `first`.
   void AddGrid(uint32_t first, int columns, int rows);
   // Adds a triangle wound so that its front faces the way its vertex normals point.

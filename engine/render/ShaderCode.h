@@ -4,6 +4,8 @@
 namespace gc::ShaderCode {
 
 // Lit meshes, drawn instanced: per-instance matrix, colour, glow, texture transform and lights.
+// Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, FOG): a software rasteriser
+// pays for every instruction of every pixel, branches included, so absent features cost nothing.
 inline constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -19,17 +21,29 @@ layout(location = 10) in vec4 i_uv;
 layout(location = 11) in vec4 i_lights;
 
 uniform mat4 u_viewProj;
+uniform vec3 u_eye;
+uniform vec3 u_eyeForward;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowNormalOffset;
+uniform vec4 u_fog;  // mode (1 linear, 2 exp, 3 exp2), start, end, density
 
-out vec3 v_worldPos;
 out vec3 v_normal;
-out vec2 v_uv;
 out vec4 v_color;
-out vec3 v_emission;
+flat out vec4 v_emission;  // rgb glow; w: 1 unlit
+#ifdef TEXTURE
+out vec2 v_uv;
+#endif
+#ifdef SHADOWS
 out vec3 v_shadowCoord;
+flat out float v_noShadow;
+#endif
+#ifdef POINT_LIGHTS
+out vec3 v_worldPos;
 flat out ivec4 v_lights;
-flat out int v_flags;
+#endif
+#ifdef FOG
+out float v_fog;  // how much of the surface shows; clamped per pixel
+#endif
 
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -39,14 +53,28 @@ void main() {
   vec3 n = c0 * (a_normal.x / max(dot(c0, c0), 1e-12)) + c1 * (a_normal.y / max(dot(c1, c1), 1e-12)) +
            c2 * (a_normal.z / max(dot(c2, c2), 1e-12));
   v_normal = normalize(n);
-  v_worldPos = world.xyz;
+  v_color = a_color * i_color;
+  int flags = int(i_emission.w + 0.5);
+  v_emission = vec4(i_emission.rgb, float(flags - (flags / 2) * 2));
+#ifdef TEXTURE
   vec2 uv = a_uv * i_uv.xy + i_uv.zw;
   v_uv = vec2(uv.x, 1.0 - uv.y);
-  v_color = a_color * i_color;
-  v_emission = i_emission.rgb;
-  v_flags = int(i_emission.w + 0.5);
-  v_lights = ivec4(i_lights);
+#endif
+#ifdef SHADOWS
   v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
+  v_shadowCoord.z = min(v_shadowCoord.z, 1.0);  // past the map's far side compares as open sky
+  v_noShadow = float(flags / 2);
+#endif
+#ifdef POINT_LIGHTS
+  v_worldPos = world.xyz;
+  v_lights = ivec4(i_lights);
+#endif
+#ifdef FOG
+  // Depth along the view is linear across a triangle, so the linear fog needs no per-pixel distance.
+  float d = dot(world.xyz - u_eye, u_eyeForward);
+  v_fog = u_fog.x < 1.5 ? (u_fog.z - d) / max(u_fog.z - u_fog.y, 1e-4)
+        : u_fog.x < 2.5 ? exp(-u_fog.w * d) : exp(-(u_fog.w * d) * (u_fog.w * d));
+#endif
   gl_Position = u_viewProj * world;
 }
 )";
@@ -55,68 +83,73 @@ inline constexpr const char* kSceneFragment = R"(
 #define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
-uniform vec3 u_eye;
 uniform vec3 u_sunDirection;  // towards the sun
 uniform vec3 u_sunColor;      // colour times intensity
 uniform float u_shadowStrength;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_fogColor;
-uniform vec4 u_fog;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
 uniform vec4 u_lightPosRange[MAX_LIGHTS];
 uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
 uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer cone, -2 for a point light
 
-in vec3 v_worldPos;
 in vec3 v_normal;
-in vec2 v_uv;
 in vec4 v_color;
-in vec3 v_emission;
+flat in vec4 v_emission;
+#ifdef TEXTURE
+in vec2 v_uv;
+#endif
+#ifdef SHADOWS
 in vec3 v_shadowCoord;
+flat in float v_noShadow;
+#endif
+#ifdef POINT_LIGHTS
+in vec3 v_worldPos;
 flat in ivec4 v_lights;
-flat in int v_flags;
+#endif
+#ifdef FOG
+in float v_fog;
+#endif
 
 layout(location = 0) out vec4 o_color;
 
-float SunShadow() {
-  vec3 c = v_shadowCoord;
-  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-  return mix(1.0, texture(u_shadowMap, c), u_shadowStrength);
-}
-
-vec3 PointLight(int i, vec3 n) {
+#ifdef POINT_LIGHTS
+vec3 PointLight(int slot, vec3 n) {
+  int i = max(slot, 0);
   vec3 toLight = u_lightPosRange[i].xyz - v_worldPos;
   float d2 = dot(toLight, toLight);
   float r = u_lightPosRange[i].w;
   float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
   vec3 l = toLight * inversesqrt(max(d2, 1e-6));
-  float cone = 1.0;
-  if (u_lightSpot[i].w > -1.5) cone = smoothstep(u_lightSpot[i].w, u_lightColor[i].w, dot(-l, u_lightSpot[i].xyz));
-  return u_lightColor[i].rgb * (max(dot(n, l), 0.0) * fall * fall * cone);
+  float cone = u_lightSpot[i].w > -1.5 ? smoothstep(u_lightSpot[i].w, u_lightColor[i].w, dot(-l, u_lightSpot[i].xyz)) : 1.0;
+  float on = slot >= 0 ? 1.0 : 0.0;
+  return u_lightColor[i].rgb * (max(dot(n, l), 0.0) * fall * fall * cone * on);
 }
+#endif
 
 void main() {
-  vec4 albedo = texture(u_mainTex, v_uv) * v_color;
-  vec3 color = albedo.rgb;
-  if ((v_flags & 1) == 0) {
-    vec3 n = normalize(v_normal);
-    float sun = max(dot(n, u_sunDirection), 0.0);
-    if (sun > 0.0 && u_shadowStrength > 0.0 && (v_flags & 2) == 0) sun *= SunShadow();
-    vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
-    for (int k = 0; k < 4; ++k) {
-      int i = v_lights[k];
-      if (i < 0) break;
-      light += PointLight(i, n);
-    }
-    color *= light;
+  vec4 albedo = v_color;
+#ifdef TEXTURE
+  albedo *= texture(u_mainTex, v_uv);
+#endif
+  vec3 n = normalize(v_normal);
+  float sun = max(dot(n, u_sunDirection), 0.0);
+#ifdef SHADOWS
+  // Outside the map counts as lit: its border texels keep the cleared depth of 1.
+  float shadow = texture(u_shadowMap, v_shadowCoord);
+  sun *= max(mix(1.0, shadow, u_shadowStrength), v_noShadow);
+#endif
+  vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
+#ifdef POINT_LIGHTS
+  light += PointLight(v_lights.x, n);
+  if (v_lights.y >= 0) {
+    light += PointLight(v_lights.y, n) + PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
   }
-  color += v_emission;
-  if (u_fog.x > 0.5) {
-    float d = length(v_worldPos - u_eye);
-    float keep = u_fog.x < 1.5 ? (u_fog.z - d) / max(u_fog.z - u_fog.y, 1e-4)
-               : u_fog.x < 2.5 ? exp(-u_fog.w * d) : exp(-(u_fog.w * d) * (u_fog.w * d));
-    color = mix(u_fogColor, color, clamp(keep, 0.0, 1.0));
-  }
+#endif
+  vec3 color = albedo.rgb * mix(light, vec3(1.0), v_emission.w) + v_emission.rgb;
+#ifdef FOG
+  color = mix(u_fogColor, color, clamp(v_fog, 0.0, 1.0));
+#endif
   o_color = vec4(color, albedo.a);
 }
 )";

@@ -11,7 +11,9 @@ enum class ShaderPlatform { Desktop, Mobile };
 // the precision statements are put in front for the platform at hand.
 class ShaderSource {
  public:
-  static std::string Compose(std::string_view body, ShaderStage stage, ShaderPlatform platform);
+  // `defines` names features, one per line ("#define FOG\n"), put after the version line.
+  static std::string Compose(std::string_view body, ShaderStage stage, ShaderPlatform platform,
+                             std::string_view defines = {});
 };
 
 }  // namespace gc

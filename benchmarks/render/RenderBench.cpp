@@ -1,0 +1,175 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "benchmarks/render/BenchDisplay.h"
+#include "benchmarks/render/CityView.h"
+#include "benchmarks/support/Figure.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/GraphicsError.h"
+#include "engine/render/SceneBatcher.h"
+#include "engine/render/ShadowFit.h"
+
+namespace gc::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr const char* kChildFlag = "GC_RENDER_BENCH_CHILD";
+
+struct Results {
+  double fps = 0, cpuMs = 0;
+  int drawCalls = 0, visible = 0;
+} results;
+
+// The window (or, without a display, the offscreen target) and its renderer.
+struct DrawTarget {
+  std::unique_ptr<GraphicsContext> context;
+  std::unique_ptr<GLRenderer> renderer;
+  std::string where;
+};
+
+DrawTarget& TheTarget() {
+  static BenchDisplay display;
+  static DrawTarget target = [] {
+    DrawTarget t;
+    if (display.available()) {
+      try {
+        WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.vsync = false;
+        settings.resizable = false;
+        t.context = GraphicsContext::CreateWindow(settings);
+        t.where = "window at " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " under " + display.description();
+      } catch (const GraphicsError& e) {
+        t.where = std::string("window failed (") + e.what() + ")";
+      }
+    }
+    if (!t.context) {
+      t.context = GraphicsContext::CreateOffscreen(kWidth, kHeight);
+      t.where = "EGL offscreen (no window: " + (t.where.empty() ? display.description() : t.where) + ")";
+    }
+    t.renderer = std::make_unique<GLRenderer>(*t.context);
+    return t;
+  }();
+  return target;
+}
+
+CityView& City() {
+  static CityView city;
+  return city;
+}
+
+void CityFrame(benchmark::State& state) {
+  DrawTarget& target = TheTarget();
+  RenderScene scene;
+  float time = 0;
+  // Warm up: first uploads, glyphs and shader compiles stay out of the figure.
+  for (int i = 0; i < 10; ++i) {
+    City().Update(time += kFrameTime, kWidth, kHeight, scene);
+    target.renderer->Render(scene);
+    target.context->SwapBuffers();
+  }
+  double seconds = 0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    target.context->PollEvents([](const WindowEvent&) {});
+    City().Update(time += kFrameTime, kWidth, kHeight, scene);
+    target.renderer->Render(scene);
+    target.context->SwapBuffers();
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  const RenderStats& stats = target.renderer->stats();
+  results.fps = static_cast<double>(state.iterations()) / seconds;
+  results.drawCalls = stats.drawCalls;
+  results.visible = stats.visibleItems;
+  state.counters["fps"] = results.fps;
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["visible_items"] = stats.visibleItems;
+  state.counters["shadow_draws"] = stats.shadowDrawCalls;
+  state.counters["visible_buildings"] = City().VisibleBuildings(kWidth, kHeight);
+  state.SetLabel(target.where);
+}
+BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+// Our own CPU work per frame: the scene update, culling and batching of the shadow and the
+// camera views, and the interface's layout. No OpenGL call is made.
+void CityFrameCpu(benchmark::State& state) {
+  RenderScene scene;
+  SceneBatcher batcher;
+  ViewBatches shadow, view;
+  float time = 0;
+  for (auto _ : state) {
+    City().Update(time += kFrameTime, kWidth, kHeight, scene);
+    const RenderCamera& camera = scene.cameras[0];
+    float aspect = static_cast<float>(kWidth) / kHeight;
+    batcher.BeginFrame(scene.items);
+    Matrix4x4 light = ShadowFit::Compute(camera, aspect, scene.lights[0].rotation, scene.environment.shadowDistance,
+                                         scene.environment.shadowMapSize);
+    batcher.Build({light, camera.position, scene.lights[0].direction(), ~0u, true}, scene.lights, shadow);
+    batcher.Build({camera.ViewProjection(kWidth, kHeight), camera.position, camera.rotation * Vector3::forward(), ~0u,
+                   false},
+                  scene.lights, view);
+    benchmark::DoNotOptimize(view.instances.data());
+  }
+  state.counters["instances"] = static_cast<double>(view.instances.size());
+  state.counters["shadow_instances"] = static_cast<double>(shadow.instances.size());
+}
+BENCHMARK(CityFrameCpu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps the CPU benchmark's mean time per iteration as the figure.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.benchmark_name().rfind("CityFrameCpu", 0) == 0)
+        results.cpuMs = run.GetAdjustedCPUTime();  // already in the benchmark's unit, ms
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+// Runs this program again with Mesa limited to two threads and reads its frame rate back.
+double TwoThreadFps(const char* self) {
+  std::string command = std::string("LP_NUM_THREADS=2 ") + kChildFlag + "=1 '" + self +
+                        "' --benchmark_filter=^CityFrame/ 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return 0;
+  char line[512];
+  double fps = 0;
+  while (std::fgets(line, sizeof line, pipe)) {
+    std::fputs(line, stdout);
+    std::sscanf(line, "child-fps: %lf", &fps);
+  }
+  pclose(pipe);
+  return fps;
+}
+
+}  // namespace
+}  // namespace gc::bench
+
+int main(int argc, char** argv) {
+  using namespace gc::bench;
+  bool child = std::getenv(kChildFlag) != nullptr;
+  benchmark::Initialize(&argc, argv);
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (child) {
+    std::printf("child-fps: %.2f\n", results.fps);
+    return 0;
+  }
+  std::printf("rendered to: %s\n", TheTarget().where.c_str());
+  std::printf("== the same city with LP_NUM_THREADS=2\n");
+  double twoThreads = TwoThreadFps(argv[0]);
+  PrintFigure("render.city_fps", results.fps, "fps", Target::AtLeast, 60);
+  PrintFigure("render.city_fps_2threads", twoThreads, "fps", Target::AtLeast, 30);
+  PrintFigure("render.city_draw_calls", results.drawCalls, "draws", Target::AtMost, 200);
+  PrintFigure("render.frame_cpu_ms", results.cpuMs, "ms", Target::AtMost, 2);
+  benchmark::Shutdown();
+  return 0;
+}

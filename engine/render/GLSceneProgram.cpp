@@ -1,0 +1,31 @@
+#include "engine/render/GLSceneProgram.h"
+
+#include "engine/render/ShaderCode.h"
+
+namespace gc {
+
+namespace {
+std::string Defines(unsigned features) {
+  std::string d;
+  if (features & GLSceneProgram::Texture) d += "#define TEXTURE\n";
+  if (features & GLSceneProgram::Shadows) d += "#define SHADOWS\n";
+  if (features & GLSceneProgram::PointLights) d += "#define POINT_LIGHTS\n";
+  if (features & GLSceneProgram::Fog) d += "#define FOG\n";
+  return d;
+}
+}  // namespace
+
+GLSceneProgram::GLSceneProgram(unsigned features)
+    : features_(features),
+      program_(std::make_unique<GLProgram>("scene", ShaderCode::kSceneVertex, ShaderCode::kSceneFragment,
+                                           Defines(features))) {
+  const GLProgram& p = *program_;
+  uniforms_ = {p.Uniform("u_viewProj"),      p.Uniform("u_eye"),           p.Uniform("u_eyeForward"),
+               p.Uniform("u_shadowMatrix"),  p.Uniform("u_shadowNormalOffset"), p.Uniform("u_fog"),
+               p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),     p.Uniform("u_sunDirection"),
+               p.Uniform("u_sunColor"),      p.Uniform("u_shadowStrength"), p.Uniform("u_ambientSky"),
+               p.Uniform("u_ambientGround"), p.Uniform("u_fogColor"),      p.Uniform("u_lightPosRange"),
+               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot")};
+}
+
+}  // namespace gc

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/GLProgram.h"
+
+namespace gc {
+
+// One variant of the lit mesh shader, with the places of its uniforms.
+class GLSceneProgram {
+ public:
+  enum Feature : unsigned { Texture = 1, Shadows = 2, PointLights = 4, Fog = 8, FeatureCount = 16 };
+
+  explicit GLSceneProgram(unsigned features);
+  void Use() const { program_->Use(); }
+  unsigned features() const { return features_; }
+
+  struct Uniforms {
+    int viewProj, eye, eyeForward, shadowMatrix, shadowNormalOffset, fog, mainTex, shadowMap, sunDirection, sunColor,
+        shadowStrength, ambientSky, ambientGround, fogColor, lightPosRange, lightColor, lightSpot;
+  };
+  const Uniforms& uniforms() const { return uniforms_; }
+  // Which camera pass the uniforms were last set for, so they are set once per pass.
+  uint64_t pass = 0;
+
+ private:
+  unsigned features_;
+  std::unique_ptr<GLProgram> program_;
+  Uniforms uniforms_;
+};
+
+}  // namespace gc
