@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,11 @@
 
 namespace gc::test {
 
-// Writes every physics notice it gets as "Owner:Hook:Other".
+// Writes every physics notice it gets as "Owner:Hook:Other". The log is shared, so notices
+// sent while the world is torn down (after the fixture's own members) still have somewhere to go.
 class EventRecorder : public Script {
  public:
-  std::vector<std::string>* log = nullptr;
+  std::shared_ptr<std::vector<std::string>> log;
   std::function<void(Collider*)> onTriggerEnter;
   void OnTriggerEnter(Collider* other) override {
     Note("TriggerEnter", other->gameObject());
@@ -54,12 +56,13 @@ class PhysicsComponents : public TestWorld {
   }
   EventRecorder* Record(GameObject* go) {
     auto* r = go->AddComponent<EventRecorder>();
-    r->log = &log;
+    r->log = logShared;
     return r;
   }
   int Count(const std::string& line) const { return int(std::count(log.begin(), log.end(), line)); }
 
-  std::vector<std::string> log;
+  std::shared_ptr<std::vector<std::string>> logShared = std::make_shared<std::vector<std::string>>();
+  std::vector<std::string>& log = *logShared;
 };
 
 }  // namespace gc::test
