@@ -7,6 +7,7 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "game/session/DataHolderScript.h"
 #include "game/session/LevelStats.h"
 #include "game/session/UIManager.h"
+#include "kits/driving/HeroCamera.h"
 
 namespace gc {
 
@@ -165,6 +167,9 @@ void GameManager::SetPlayer() {
   PlayerPositions();
   m_activePlayer = mainPlayers->gameObject();
   m_activePlayer->SetActive(true);
+  auto* follow = CameraScript->GetComponent<HeroCamera>();
+  follow->target = mainPlayers;
+  follow->controller = mainPlayers->GetComponent<Rigidbody>();
 }
 
 void GameManager::PlayerPositions() {

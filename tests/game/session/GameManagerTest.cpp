@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "tests/game/session/MissionFixture.h"
@@ -72,6 +74,8 @@ TEST_F(GameManagerTest, TheHeroIsPlacedAndHandedOverAfterAFifthOfASecond) {
   EXPECT_TRUE(hero->activeSelf());
   EXPECT_EQ(manager->activePlayer().get(), hero);
   EXPECT_EQ(hero->transform()->position(), starts[6]->position());
+  EXPECT_EQ(follow->target.get(), hero->transform());
+  EXPECT_EQ(follow->controller.get(), heroBody);
 }
 
 TEST_F(GameManagerTest, OnlyTheStoryLevelsOpenWithTheCutSceneCamera) {
@@ -137,6 +141,12 @@ TEST_F(GameManagerTest, DamageLowersHealthAndFlashesEvenWhenZero) {
 }
 
 TEST_F(GameManagerTest, DeathStopsTheHeroShowsTheLossAfterASecondAndIgnoresLaterBlows) {
+  auto* animator = hero->AddComponent<Animator>();
+  animator->SetController(std::const_pointer_cast<AnimatorController>(AnimatorControllerReader::ReadText(R"({
+    "parameters": [{"name": "Death", "type": "trigger"}],
+    "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+      {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Death", "conditions": [{"parameter": "Death"}]}]},
+      {"name": "Death", "length": 1.5, "terminal": true}]}]})", "hero")));
   StartAt(2);
   Seconds(0.3);
   manager->ReducePlayerHealth(60.0f, false);
@@ -146,6 +156,7 @@ TEST_F(GameManagerTest, DeathStopsTheHeroShowsTheLossAfterASecondAndIgnoresLater
   EXPECT_FLOAT_EQ(manager->playerHealth, 0.0f);
   EXPECT_FALSE(heroControl->enabled());
   Seconds(0.25);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Death"));
   manager->ReducePlayerHealth(60.0f, false);
   EXPECT_FALSE(ui->damageSprite->activeSelf()) << "a blow after death does not flash";
   EXPECT_FLOAT_EQ(manager->playerHealth, 0.0f);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "game/session/LevelStats.h"
 #include "game/session/LoadingHandler.h"
 #include "game/session/UIManager.h"
+#include "kits/driving/HeroCamera.h"
 #include "tests/game/session/HeroControlStandIn.h"
 #include "tests/game/session/SessionWorld.h"
 
@@ -63,6 +65,8 @@ class MissionFixture : public SessionWorld {
   GameObject* hero = nullptr;
   HeroControlStandIn* heroControl = nullptr;
   GameObject* cameraScript = nullptr;
+  HeroCamera* follow = nullptr;
+  Rigidbody* heroBody = nullptr;
   GameObject* cameraAnim = nullptr;
   ui::Canvas* controls = nullptr;
   ui::Slider* health = nullptr;
@@ -87,6 +91,10 @@ class MissionFixture : public SessionWorld {
     std::filesystem::create_directories(contentDir_ / "scenes");
     previousRoot_ = Content::Root();
     Content::SetRoot(contentDir_.string());
+    // Physics reads the game's own layer table.
+    std::filesystem::create_directories(contentDir_ / "physics");
+    std::filesystem::copy_file(std::filesystem::path(previousRoot_) / "physics/layers.json",
+                               contentDir_ / "physics/layers.json", std::filesystem::copy_options::overwrite_existing);
     Write("build.json", R"({"scenes": ["Menu", "GamePlay"]})");
     Write("scenes/Menu.json", R"({"objects": [{"name": "MenuRoot"}]})");
     Write("scenes/GamePlay.json", R"({"objects": [{"name": "NextGamePlay"}]})");
@@ -102,6 +110,7 @@ class MissionFixture : public SessionWorld {
 
   void BuildControls() {
     cameraScript = Create("GameplayCamera");
+    follow = cameraScript->AddComponent<HeroCamera>();
     cameraAnim = Create("CutSceneCamera");
     cameraAnim->SetActive(false);
     controls = CreateWith<ui::Canvas>("Controls");
@@ -110,6 +119,8 @@ class MissionFixture : public SessionWorld {
     health->SetValue(100.0f);
     hero = Create("Hero");
     heroControl = hero->AddComponent<HeroControlStandIn>();
+    heroBody = hero->AddComponent<Rigidbody>();
+    heroBody->SetIsKinematic(true);  // nothing to stand on here
     hero->SetActive(false);
   }
 
