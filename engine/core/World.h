@@ -33,6 +33,8 @@ class World {
 
   static World& current();
   static World* currentOrNull();
+  // True while the world destroys everything at its end (notices between dying objects can stop).
+  bool isTearingDown() const { return tearingDown_; }
 
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return *routines_; }
