@@ -1,0 +1,28 @@
+#include "kits/driving/CameraObstacle.h"
+
+#include "engine/physics/Physics.h"
+
+namespace gc {
+namespace {
+constexpr float kSkin = 0.25f;  // metres kept between the camera and a wall
+}
+
+Vector3 CameraObstacle::Clear(Vector3 pivot, Vector3 wanted, uint32_t layerMask) {
+  RaycastHit hit;
+  if (!Physics::Linecast(pivot, wanted, hit, layerMask, QueryTriggerInteraction::Ignore)) return wanted;
+  Vector3 back = pivot - hit.point;
+  float length = back.magnitude();
+  if (length <= kSkin) return pivot;
+  return hit.point + back * (kSkin / length);
+}
+
+uint32_t CameraObstacle::DefaultMask() {
+  uint32_t mask = Physics::kDefaultRaycastLayers;
+  for (const char* name : {"Hero", "Vehicle"}) {
+    int layer = LayerMask::NameToLayer(name);
+    if (layer >= 0) mask &= ~(1u << layer);
+  }
+  return mask;
+}
+
+}  // namespace gc

@@ -1,0 +1,75 @@
+#include "kits/driving/HeroCamera.h"
+
+#include <cmath>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/driving/CameraObstacle.h"
+
+namespace gc {
+namespace {
+constexpr float kMovingSpeed = 0.5f;  // m/s over which the target counts as moving
+}
+
+GC_REFLECT(HeroCamera, Script) {
+  type.Field("target", &HeroCamera::target)
+      .Field("controller", &HeroCamera::controller)
+      .Field("distance", &HeroCamera::distance)
+      .Field("height", &HeroCamera::height)
+      .Field("lookHeight", &HeroCamera::lookHeight)
+      .Field("followDamping", &HeroCamera::followDamping)
+      .Field("orbitSensitivity", &HeroCamera::orbitSensitivity)
+      .Field("minPitch", &HeroCamera::minPitch)
+      .Field("maxPitch", &HeroCamera::maxPitch)
+      .Field("realignSpeed", &HeroCamera::realignSpeed)
+      .Field("realignDelay", &HeroCamera::realignDelay)
+      .Field("orbitXAxis", &HeroCamera::orbitXAxis)
+      .Field("orbitYAxis", &HeroCamera::orbitYAxis)
+      .Method("SnapBehind", &HeroCamera::SnapBehind);
+}
+
+void HeroCamera::Start() { SnapBehind(); }
+
+void HeroCamera::SnapBehind() {
+  if (!target) return;
+  yaw_ = target->eulerAngles().y;
+  snappedTo_ = nullptr;  // the next LateUpdate places the camera without easing
+}
+
+void HeroCamera::Orbit(float dt) {
+  float x = Input::HasAxis(orbitXAxis) ? Input::GetAxis(orbitXAxis) : 0.0f;
+  float y = Input::HasAxis(orbitYAxis) ? Input::GetAxis(orbitYAxis) : 0.0f;
+  if (x != 0.0f || y != 0.0f) sinceSwipe_ = 0.0f;
+  else sinceSwipe_ += dt;
+  yaw_ += x * orbitSensitivity;
+  pitch_ = Mathf::Clamp(pitch_ - y * orbitSensitivity, minPitch, maxPitch);
+
+  Rigidbody* body = controller.get();
+  if (!body || sinceSwipe_ < realignDelay) return;
+  Vector3 v = body->velocity();
+  v.y = 0.0f;
+  if (v.magnitude() < kMovingSpeed) return;
+  float heading = std::atan2(v.x, v.z) * Mathf::Rad2Deg;
+  yaw_ = Mathf::MoveTowardsAngle(yaw_, heading, realignSpeed * dt);
+}
+
+void HeroCamera::LateUpdate() {
+  if (!target) return;
+  float dt = Time::deltaTime();
+  Orbit(dt);
+  Vector3 feet = target->position();
+  Vector3 pivot = feet + Vector3::up() * lookHeight;
+  Vector3 wanted = pivot + Quaternion::Euler(pitch_, yaw_, 0.0f) * Vector3{0.0f, 0.0f, -distance} +
+                   Vector3::up() * (height - lookHeight);
+  wanted = CameraObstacle::Clear(pivot, wanted, CameraObstacle::DefaultMask());
+  Transform* t = transform();
+  bool snap = snappedTo_.get() != target.get();
+  t->SetPosition(snap ? wanted : Vector3::Lerp(t->position(), wanted, dt * followDamping));
+  snappedTo_ = target;
+  t->LookAt(pivot);
+}
+
+}  // namespace gc

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+
+namespace gc {
+
+class Rigidbody;
+
+// The camera behind the hero on foot: it orbits with the camera swipe axes, swings back behind
+// him while he moves and nobody swipes, and stays on the near side of walls. Put it on the
+// camera object; `target` is what it follows (the game switches it), `controller` the body
+// whose motion it swings behind.
+class HeroCamera : public Script {
+ public:
+  Ref<Transform> target;
+  Ref<Rigidbody> controller;
+  float distance = 4.5f;
+  float height = 1.8f;         // of the camera above the target's feet
+  float lookHeight = 1.5f;     // of the point it looks at
+  float followDamping = 12.0f; // how fast it catches up, per second
+  float orbitSensitivity = 0.2f;  // degrees per unit of the swipe axes
+  float minPitch = -15.0f;
+  float maxPitch = 60.0f;
+  float realignSpeed = 120.0f;  // degrees per second it swings behind a moving target
+  float realignDelay = 1.5f;    // seconds after a swipe before it swings back
+  std::string orbitXAxis = "Camera X";
+  std::string orbitYAxis = "Camera Y";
+
+  float yaw() const { return yaw_; }
+  float pitch() const { return pitch_; }
+  // Puts the camera straight behind the target at once.
+  void SnapBehind();
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void Orbit(float dt);
+  float yaw_ = 0.0f;
+  float pitch_ = 12.0f;
+  float sinceSwipe_ = 100.0f;
+  Ref<Transform> snappedTo_;
+};
+
+}  // namespace gc
