@@ -147,18 +147,21 @@ TEST_F(NavCrowdTest, RepeatedDestinationDoesNotReplan) {
 }
 
 TEST_F(NavCrowdTest, SpeedChangeTakesEffectWhileWalking) {
-  for (float speed : {1.0f, 4.0f}) {
+  // Speed 0 is what a dying civilian's agent gets: it must stand, not fall apart.
+  for (float speed : {0.0f, 1.0f, 4.0f}) {
     NavAgentParams params;
     params.maxSpeed = 2.0f;
-    NavAgentId agent = crowd_.AddAgent({15, 0, -18}, params);
-    crowd_.SetDestination(agent, {15, 0, 18});
+    // Beside the arena's edge, so its wall is in the avoidance's view.
+    NavAgentId agent = crowd_.AddAgent({18.5f, 0, -18}, params);
+    crowd_.SetDestination(agent, {18.5f, 0, 18});
     Run(1.0f);
     params.maxSpeed = speed;
     crowd_.SetParams(agent, params);
     Run(1.0f);
     Vector3 from = crowd_.position(agent);
     Run(2.0f);
-    EXPECT_NEAR(Horizontal(crowd_.position(agent), from) / 2.0f, speed, speed * 0.1f) << "speed " << speed;
+    EXPECT_NEAR(Horizontal(crowd_.position(agent), from) / 2.0f, speed, speed * 0.1f + 0.01f) << "speed " << speed;
+    EXPECT_TRUE(crowd_.position(agent).IsFinite());
     crowd_.RemoveAgent(agent);
   }
 }
