@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/LevelStats.h"
+#include "game/session/TypeLookup.h"
 #include "game/session/UIManager.h"
 #include "kits/driving/HeroCamera.h"
 
@@ -110,6 +111,7 @@ void GameManager::Start() {
   uiManRef = GetComponent<UIManager>();
   mainCanvas->targetDisplay = 0;
   Invoke("SetPlayer", 0.2f);
+  heliController = TypeLookup::FindInWorld(kHeliControllerType);
   SetLevelData(DataHolderScript::CurrLevelIndex);
   StartLevel();
 }
@@ -227,16 +229,6 @@ void GameManager::Die(float resultsDelay) {
   gameOver = true;
 }
 
-// The hero's controller belongs to the player module, which is built on this one, so it is found
-// by its registered name rather than by its class.
-void GameManager::DisableHeroControl(GameObject* player) {
-  const TypeInfo* type = TypeRegistry::Find(kHeroControllerType);
-  if (!type) return;
-  for (const auto& component : player->components())
-    if (type->isInstance(component.get()))
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->SetEnabled(false);
-}
-
 void GameManager::ReducePlayerHealth(float damage, bool isMeleeAttack) {
   if (dead) return;
   bool killed = TakeDamage(damage);
@@ -244,7 +236,8 @@ void GameManager::ReducePlayerHealth(float damage, bool isMeleeAttack) {
   if (!killed) return;
   if (auto* animator = m_activePlayer ? m_activePlayer->GetComponent<Animator>() : nullptr)
     animator->SetTrigger("Death");
-  if (m_activePlayer) DisableHeroControl(m_activePlayer.get());
+  Component* controller = m_activePlayer ? TypeLookup::FindOn(m_activePlayer.get(), kHeroControllerType) : nullptr;
+  if (auto* behaviour = dynamic_cast<Behaviour*>(controller)) behaviour->SetEnabled(false);
   Die(1.0f);
 }
 

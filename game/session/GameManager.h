@@ -70,6 +70,8 @@ class GameManager : public Script {
   int enemyCount = 0;
   int policeCarCount = 0;
   bool robraryTemp = false;
+  // The scene's helicopter controller, found at start (its class lives in the vehicle module).
+  Ref<Component> heliController;
   std::vector<Ref<Transform>> playerPositions;
   Ref<GameObject> detectedHeli;
   Ref<Transform> camPositon;
@@ -97,8 +99,9 @@ class GameManager : public Script {
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);
-  // The registered name of the hero's controller, which the player module provides.
+  // Registered names of the components the player and vehicle modules provide.
   static constexpr const char* kHeroControllerType = "PlayerController";
+  static constexpr const char* kHeliControllerType = "HeliController";
   // The levels that open with a shot from the cut-scene camera.
   static bool HasOpeningShot(int level);
 
@@ -107,7 +110,6 @@ class GameManager : public Script {
   // Lowers health; true when this blow killed the hero.
   bool TakeDamage(float damage);
   void Die(float resultsDelay);
-  static void DisableHeroControl(GameObject* player);
 };
 
 }  // namespace gc

@@ -12,7 +12,9 @@ namespace {
 using GameManagerTest = test::MissionFixture;
 
 TEST_F(GameManagerTest, SceneStartActivatesTheHandedOverLevelAndReportsIt) {
+  auto* helicopter = CreateWith<test::HeliControlStandIn>("Helicopter");
   StartAt(4);
+  EXPECT_EQ(manager->heliController.get(), helicopter);
   EXPECT_EQ(manager->levelNum, 4);
   EXPECT_EQ(manager->activeLevel.get(), levels[4]->gameObject());
   EXPECT_TRUE(levels[4]->gameObject()->activeSelf());

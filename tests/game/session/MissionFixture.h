@@ -19,7 +19,7 @@
 #include "game/session/LoadingHandler.h"
 #include "game/session/UIManager.h"
 #include "kits/driving/HeroCamera.h"
-#include "tests/game/session/HeroControlStandIn.h"
+#include "tests/game/session/StandIns.h"
 #include "tests/game/session/SessionWorld.h"
 
 namespace gc::test {
