@@ -125,7 +125,7 @@ void Driver::GetOut() {
 void Driver::VehicleLost(VehicleController* vehicle) {
   if (!vehicle || vehicle != vehicle_.get()) return;
   vehicle_ = nullptr;
-  if (gameObject()->isDestroyRequested()) return;
+  if (gameObject()->isDestroyRequested() || World::current().isTearingDown()) return;
   StepOutAt(OnGround(lastExit_ + Vector3::up() * 0.5f, NotHeroMask()), lastYaw_);
   SwitchCameras(false);
   Notify(false, *vehicle);

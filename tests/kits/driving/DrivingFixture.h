@@ -4,9 +4,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "kits/driving/CarController.h"
+#include "kits/driving/CarDoor.h"
+#include "kits/driving/Driver.h"
+#include "kits/driving/ThirdPersonControl.h"
 #include "kits/driving/DrivingInputSource.h"
 #include "tests/support/TestWorld.h"
 
@@ -72,7 +76,29 @@ class DrivingWorld : public TestWorld {
       wheel->SetRadius(0.34f);
       wheel->SetSuspensionDistance(0.2f);
     }
+    GameObject* door = Create("Door", car->transform());
+    door->SetLayer(2);
+    door->transform()->SetLocalPosition({-1.5f, 0.2f, 0.3f});
+    auto* trigger = door->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({1.0f, 2.0f, 1.6f});
+    door->AddComponent<CarDoor>();
     return car->AddComponent<CarController>();
+  }
+
+  // The hero: a capsule on a body on the hero layer, with the on-foot control and the driver.
+  Driver* Hero(Vector3 at) {
+    GameObject* hero = Create("Hero");
+    hero->SetLayer(11);
+    hero->SetTag("Player");
+    hero->transform()->SetPosition(at);
+    auto* capsule = hero->AddComponent<CapsuleCollider>();
+    capsule->SetHeight(1.8f);
+    capsule->SetRadius(0.3f);
+    capsule->SetCenter({0, 0.9f, 0});
+    hero->AddComponent<Rigidbody>()->SetMass(80.0f);
+    hero->AddComponent<ThirdPersonControl>();
+    return hero->AddComponent<Driver>();
   }
 
   // Runs physics steps (fixed 0.02 s) by whole frames.
