@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -19,19 +20,35 @@ constexpr size_t kNotRegistered = static_cast<size_t>(-1);
 // Whether a press at the point can reach the widget: every canvas above it shown and in screen
 // space, no canvas group letting presses through, no mask cutting the point away.
 bool Reachable(const Graphic* g, Vector2 point) {
+  using Kinds = ComponentKinds;
   const Canvas* root = nullptr;
   for (const GameObject* go = g->gameObject(); go; go = go->parentObject()) {
-    if (CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts)
-      return false;
-    if (go != g->gameObject())
-      if (RectMask2D* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
-        if (RectTransform* rt = mask->rectTransform(); rt && !rt->ContainsScreenPoint(point)) return false;
-    if (Canvas* c = go->GetComponent<Canvas>()) {
-      if (!c->enabled()) return false;
-      root = c;
+    for (const auto& component : go->components()) {
+      uint32_t kind = Kinds::Of(component.get());
+      if (!(kind & (Kinds::kCanvasGroup | Kinds::kRectMask | Kinds::kCanvas)) || component->isDestroyRequested()) continue;
+      if (kind & Kinds::kCanvasGroup) {
+        auto* group = static_cast<const CanvasGroup*>(component.get());
+        if (group->enabled() && !group->blocksRaycasts) return false;
+      } else if (kind & Kinds::kRectMask) {
+        auto* mask = static_cast<const RectMask2D*>(component.get());
+        if (go != g->gameObject() && mask->enabled())
+          if (RectTransform* rt = mask->rectTransform(); rt && !rt->ContainsScreenPoint(point)) return false;
+      } else {
+        auto* canvas = static_cast<const Canvas*>(component.get());
+        if (!canvas->enabled()) return false;
+        root = canvas;
+      }
     }
   }
   return root && root->renderMode() != CanvasRenderMode::WorldSpace;
+}
+
+// The outermost canvas above the object.
+const Canvas* RootCanvasOf(const GameObject* go) {
+  const Canvas* root = nullptr;
+  for (; go; go = go->parentObject())
+    if (const Canvas* c = ComponentKinds::Find<Canvas>(go, ComponentKinds::kCanvas)) root = c;
+  return root;
 }
 
 // Sibling indices from the root canvas's object down to the object.
@@ -95,8 +112,8 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
 }
 
 bool CanvasSystem::IsAbove(const Graphic* a, const Graphic* b) {
-  const Canvas* ra = a->canvas() ? a->canvas()->rootCanvas() : nullptr;
-  const Canvas* rb = b->canvas() ? b->canvas()->rootCanvas() : nullptr;
+  const Canvas* ra = RootCanvasOf(a->gameObject());
+  const Canvas* rb = RootCanvasOf(b->gameObject());
   if (ra != rb) return ra && rb && CanvasBelow(rb, ra);
   const GameObject* root = ra ? ra->gameObject() : nullptr;
   // Later siblings draw over earlier ones and children over their parents.
@@ -104,6 +121,7 @@ bool CanvasSystem::IsAbove(const Graphic* a, const Graphic* b) {
 }
 
 void CanvasSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) const {
+  RectTransform::CheckScreen();
   hits.clear();
   for (Graphic* g : graphics_)
     if (g->raycastTarget && g->HitTest(screenPoint) && Reachable(g, screenPoint)) hits.push_back(g);
@@ -111,6 +129,7 @@ void CanvasSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) 
 }
 
 Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
+  RectTransform::CheckScreen();
   Graphic* top = nullptr;
   for (Graphic* g : graphics_)
     if (g->raycastTarget && g->HitTest(screenPoint) && (!top || IsAbove(g, top)) && Reachable(g, screenPoint)) top = g;

@@ -1,12 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Script.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,17 +17,24 @@
 namespace gc::ui {
 namespace {
 
-bool IsLive(const Component* c) {
-  if (c->isDestroyRequested()) return false;
-  if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
-  return c->gameObject()->activeInHierarchy();
+using Kinds = ComponentKinds;
+
+// The kind bit of each handler interface.
+template <class I>
+constexpr Kinds::Bit BitOf() {
+  if constexpr (std::is_same_v<I, IPointerDownHandler>) return Kinds::kPointerDown;
+  else if constexpr (std::is_same_v<I, IPointerUpHandler>) return Kinds::kPointerUp;
+  else if constexpr (std::is_same_v<I, IPointerClickHandler>) return Kinds::kPointerClick;
+  else if constexpr (std::is_same_v<I, IBeginDragHandler>) return Kinds::kBeginDrag;
+  else if constexpr (std::is_same_v<I, IDragHandler>) return Kinds::kDrag;
+  else if constexpr (std::is_same_v<I, IEndDragHandler>) return Kinds::kEndDrag;
+  else if constexpr (std::is_same_v<I, IPointerEnterHandler>) return Kinds::kPointerEnter;
+  else return Kinds::kPointerExit;
 }
 
 template <class I>
 bool HasHandler(const GameObject* go) {
-  for (const auto& c : go->components())
-    if (dynamic_cast<I*>(c.get()) && IsLive(c.get())) return true;
-  return false;
+  return Kinds::HasLive(go, BitOf<I>());
 }
 
 // The nearest object, from `go` up through its parents, with a live handler of the kind.
@@ -43,13 +52,14 @@ void Send(GameObject* go, const char* hook, F&& call, bool evenIfNotLive = false
   if (!go) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : go->components())
-    if (dynamic_cast<I*>(c.get()) && (evenIfNotLive ? !c->isDestroyRequested() : IsLive(c.get()))) targets.push_back(c.get());
+    if ((Kinds::Of(c.get()) & BitOf<I>()) && (evenIfNotLive ? !c->isDestroyRequested() : Kinds::IsLive(c.get())))
+      targets.push_back(c.get());
   for (const Ref<Component>& ref : targets) {
     Component* c = ref.get();
     if (!c) continue;
     I* handler = dynamic_cast<I*>(c);
-    if (auto* script = dynamic_cast<Script*>(c)) {
-      script->SafeCall(hook, [&] { call(handler); });
+    if (Kinds::Of(c) & Kinds::kScript) {
+      static_cast<Script*>(c)->SafeCall(hook, [&] { call(handler); });
       continue;
     }
     try {
@@ -63,11 +73,23 @@ void Send(GameObject* go, const char* hook, F&& call, bool evenIfNotLive = false
 // A press on a selectable that is not interactable is ignored (but still stops there).
 bool IgnoresPresses(const GameObject* go) {
   for (const auto& c : go->components())
-    if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && IsLive(s) && !s->IsInteractable()) return true;
+    if ((Kinds::Of(c.get()) & Kinds::kSelectable) && Kinds::IsLive(c.get()) &&
+        !static_cast<const Selectable*>(c.get())->IsInteractable())
+      return true;
   return false;
 }
 
-bool IsSelectable(const GameObject* go) { return go->GetComponent<Selectable>() != nullptr; }
+// "\"Canvas/Panel\"" (built by appending: GCC 12 misreports `"literal" + temporary` here).
+std::string Quoted(const std::string& path) {
+  std::string out;
+  out.reserve(path.size() + 2);
+  out += '"';
+  out += path;
+  out += '"';
+  return out;
+}
+
+bool IsSelectable(const GameObject* go) { return Kinds::Find<Selectable>(go, Kinds::kSelectable) != nullptr; }
 
 }  // namespace
 
@@ -299,7 +321,7 @@ bool EventSystem::Click(GameObject* target, std::string* whyIgnored) {
     return false;
   };
   if (!target) return ignore("no object to click");
-  std::string name = "\"" + target->path() + "\"";
+  std::string name = Quoted(target->path());
   if (!target->activeInHierarchy()) return ignore(name + " is inactive");
   Canvas* canvas = target->GetComponentInParent<Canvas>();
   if (!canvas) return ignore(name + " is not on a canvas");

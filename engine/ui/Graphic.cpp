@@ -26,7 +26,7 @@ void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
   RectTransform* rt = rectTransform();
-  return rt && rt->ContainsScreenPoint(screenPoint);
+  return rt && rt->frame().screen.Contains(screenPoint);
 }
 
 void Graphic::InternalAwake() { rect_ = RectTransform::Of(gameObject()); }

@@ -25,7 +25,7 @@ class Graphic : public Behaviour {
   Canvas* canvas() const;
   // The colour drawn: color times the state tint of the Selectable that drives it.
   Color drawColor() const;
-  // Whether a screen point falls on the widget.
+  // Whether a screen point falls on the widget (after RectTransform::CheckScreen).
   virtual bool HitTest(Vector2 screenPoint) const;
   // Adds the widget's draw commands for its rectangle in pixels.
   virtual void Populate(UiDrawList& out, Rect screenRect, const UiDrawState& state) const = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace gc::ui {
 namespace {
@@ -15,15 +16,6 @@ unsigned long long gLayoutVersion = 1;
 int gScreenWidth = -1;
 int gScreenHeight = -1;
 
-// The version every cached rectangle is checked against; a resized screen starts a new one.
-unsigned long long LayoutVersion() {
-  if (Screen::width() != gScreenWidth || Screen::height() != gScreenHeight) {
-    gScreenWidth = Screen::width();
-    gScreenHeight = Screen::height();
-    ++gLayoutVersion;
-  }
-  return gLayoutVersion;
-}
 
 struct Preset {
   const char* name;
@@ -65,6 +57,14 @@ RectTransform* RectTransform::Of(GameObject* go) {
 }
 
 void RectTransform::MarkLayoutChanged() { ++gLayoutVersion; }
+
+void RectTransform::CheckScreen() {
+  if (Screen::width() != gScreenWidth || Screen::height() != gScreenHeight) {
+    gScreenWidth = Screen::width();
+    gScreenHeight = Screen::height();
+    ++gLayoutVersion;
+  }
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   anchorMin_ = v;
@@ -131,36 +131,37 @@ void RectTransform::SetAnchorPreset(const std::string& name) {
 }
 
 Rect RectTransform::rect() const {
+  CheckScreen();
   Rect local = frame().local;
   return {-local.width * pivot_.x, -local.height * pivot_.y, local.width, local.height};
 }
 
 Rect RectTransform::canvasRect() const {
-  const Frame& f = frame();
-  return Normalised({f.origin.x + f.scale.x * f.local.x, f.origin.y + f.scale.y * f.local.y, f.scale.x * f.local.width,
-                     f.scale.y * f.local.height});
+  CheckScreen();
+  return frame().canvas;
 }
 
 Rect RectTransform::screenRect() const {
-  Rect r = canvasRect();
-  float k = frame().pixelScale;
-  return {r.x * k, r.y * k, r.width * k, r.height * k};
+  CheckScreen();
+  return frame().screen;
 }
 
 Vector2 RectTransform::ScreenToCanvasDelta(Vector2 pixels) const {
+  CheckScreen();
   float k = frame().pixelScale;
   return k > 0.0f ? pixels / k : pixels;
 }
 
 Vector2 RectTransform::CanvasToParentDelta(Vector2 canvasDelta) const {
   RectTransform* parent = parentRect();
+  CheckScreen();
   Vector2 s = parent ? parent->frame().scale : Vector2::one();
   return {s.x != 0.0f ? canvasDelta.x / s.x : 0.0f, s.y != 0.0f ? canvasDelta.y / s.y : 0.0f};
 }
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform()->parent();
-  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  return parent ? ComponentKinds::Find<RectTransform>(parent->gameObject(), ComponentKinds::kRectTransform) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
@@ -171,10 +172,15 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 const RectTransform::Frame& RectTransform::frame() const {
-  unsigned long long version = LayoutVersion();
+  unsigned long long version = gLayoutVersion;
   unsigned changes = transform()->changeCount();
   if (cacheVersion_ != version || cacheTransformChanges_ != changes) {
     cache_ = Resolve();
+    const Frame& f = cache_;
+    cache_.canvas = Normalised({f.origin.x + f.scale.x * f.local.x, f.origin.y + f.scale.y * f.local.y,
+                                f.scale.x * f.local.width, f.scale.y * f.local.height});
+    float k = f.pixelScale;
+    cache_.screen = {f.canvas.x * k, f.canvas.y * k, f.canvas.width * k, f.canvas.height * k};
     cacheVersion_ = version;
     cacheTransformChanges_ = changes;
   }
@@ -183,7 +189,7 @@ const RectTransform::Frame& RectTransform::frame() const {
 
 RectTransform::Frame RectTransform::Resolve() const {
   Frame f;
-  Canvas* own = gameObject()->GetComponent<Canvas>();
+  Canvas* own = ComponentKinds::Find<Canvas>(gameObject(), ComponentKinds::kCanvas);
   if (own && own->isRootCanvas()) {
     f.local = own->canvasRect();
     f.pixelScale = own->renderMode() == CanvasRenderMode::WorldSpace ? 1.0f : own->scaleFactor();

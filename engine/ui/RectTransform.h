@@ -67,13 +67,19 @@ class RectTransform final : public Component {
 
   // Every cached rectangle is recomputed on its next read (screen resized, canvas changed).
   static void MarkLayoutChanged();
+  // Starts a new layout when the screen's size changed since the last look. The rectangle
+  // reads above do it themselves; hit tests over many widgets do it once for all.
+  static void CheckScreen();
 
  private:
+  friend class Graphic;
   struct Frame {
     Rect local;          // in the parent's units
     Vector2 origin;      // canvas point of this widget's unit (0, 0)
     Vector2 scale{1, 1}; // canvas units per unit of this widget
     float pixelScale = 1.0f;  // pixels per canvas unit
+    Rect canvas;              // the rectangle in canvas units and in pixels, kept with the rest
+    Rect screen;
   };
   const Frame& frame() const;
   Frame Resolve() const;

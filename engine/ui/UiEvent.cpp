@@ -98,6 +98,15 @@ void ReadArgument(const Json& j, UiBinding& v, LoadContext& ctx) {
   }
 }
 
+// "#Root/Child", as scene text names an object (built by appending: GCC 12 misreports
+// `"literal" + temporary` here).
+Json ReferenceText(const GameObject* go) {
+  if (!go) return nullptr;
+  std::string text = "#";
+  text += go->path();
+  return text;
+}
+
 }  // namespace
 
 MethodArg UiArgument::ToMethodArg() const {
@@ -170,7 +179,7 @@ void ValueTraits<ui::UiBinding>::Read(const Json& j, ui::UiBinding& v, LoadConte
 }
 
 Json ValueTraits<ui::UiBinding>::Write(const ui::UiBinding& v) {
-  Json j = {{"target", ValueTraits<Ref<GameObject>>::Write(v.target)}, {"method", v.method}};
+  Json j = {{"target", ui::ReferenceText(v.target.get())}, {"method", v.method}};
   if (!v.component.empty()) j["component"] = v.component;
   if (!v.hasArgument) return j;
   const ui::UiArgument& a = v.argument;
@@ -184,7 +193,7 @@ Json ValueTraits<ui::UiBinding>::Write(const ui::UiBinding& v) {
       Object* o = a.objectValue.get();
       auto* go = dynamic_cast<GameObject*>(o);
       if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
-      j["arg"] = go ? Json{{"object", "#" + go->path()}} : Json{{"object", nullptr}};
+      j["arg"] = Json{{"object", ui::ReferenceText(go)}};
       break;
     }
   }
