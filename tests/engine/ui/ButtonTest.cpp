@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/core/Assets.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/LogCapture.h"
@@ -126,7 +128,7 @@ class ButtonSceneTest : public UiTest {
     fs::create_directories(dir / "scenes");
     previousRoot = Content::Root();
     Content::SetRoot(dir.string());
-    Write("build.json", R"({"scenes": ["Menu", "BadMethod", "BadArg"]})");
+    Write("build.json", R"({"scenes": ["Menu", "BadMethod", "BadArg", "Hud"]})");
   }
   ~ButtonSceneTest() override {
     Content::SetRoot(previousRoot);
@@ -173,6 +175,31 @@ TEST_F(ButtonSceneTest, BindingsThatCannotWorkAreRefusedWithTheirPlace) {
   WriteMenu("BadArg", R"([{"target": "#rx", "method": "TakeInt", "arg": "three"}])");
   EXPECT_FALSE(SceneManager::LoadSceneNow("BadArg"));
   EXPECT_TRUE(logs.Contains("takes an int"));
+}
+
+TEST_F(ButtonSceneTest, PointerTriggersFromSceneTextAndCopiesBindToTheirOwnTree) {
+  Write("scenes/Hud.json", R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas", "uiScaleMode": "ConstantPixelSize"}], "children": [
+      {"name": "Fire", "components": [
+        {"type": "RectTransform", "anchor": "bottom-right", "anchoredPosition": [-20, 20], "sizeDelta": [100, 100]},
+        {"type": "Image"},
+        {"type": "CallRecorder"},
+        {"type": "EventTrigger", "triggers": [
+          {"eventID": "PointerDown", "callback": [{"target": "#Canvas/Fire", "method": "TakeBool", "arg": true}]},
+          {"eventID": "PointerUp", "callback": [{"target": "#Canvas/Fire", "method": "TakeBool", "arg": false}]}]}]}]}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Hud"));
+  Frames(1);
+  GameObject* fire = GameObject::Find("Canvas/Fire");
+  events().PointerDown(0, {1210, 70});
+  events().PointerUp(0, {1210, 70});
+  EXPECT_EQ(fire->GetComponent<CallRecorder>()->calls, (std::vector<std::string>{"TakeBool(true)", "TakeBool(false)"}));
+
+  // A copy's bindings call the copy, not the original.
+  GameObject* copy = Instantiate(fire, fire->transform()->parent());
+  RectTransform::Of(copy)->SetAnchoredPosition({-200, 20});
+  events().PointerDown(0, {1030, 70});
+  EXPECT_EQ(copy->GetComponent<CallRecorder>()->calls, std::vector<std::string>{"TakeBool(true)"});
+  EXPECT_EQ(fire->GetComponent<CallRecorder>()->calls.size(), 2u);
 }
 
 }  // namespace

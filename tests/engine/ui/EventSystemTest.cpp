@@ -107,8 +107,9 @@ TEST_F(EventSystemTest, APointerTriggerHearsDownAndUpAndItsReleaseWhenHidden) {
   EXPECT_EQ(recorder->calls.size(), 2u) << "and only once";
 }
 
-TEST_F(EventSystemTest, EngineMouseAndTouchesReachWidgets) {
+TEST_F(EventSystemTest, EngineMouseAndTouchesReachWidgetsWhileTheGameIsPaused) {
   ButtonSaying("Play", {100, 100, 200, 80});
+  Time::SetTimeScale(0);
   InputEvents::MouseMove({150, 130});
   InputEvents::MouseButtonDown(0);
   Frames(1);
@@ -123,6 +124,7 @@ TEST_F(EventSystemTest, EngineMouseAndTouchesReachWidgets) {
   Frames(1);
   EXPECT_FALSE(events().IsPointerOverGameObject());
   EXPECT_EQ(Clicked(), (std::vector<std::string>{"Play", "Play"}));
+  Time::SetTimeScale(1);
 }
 
 TEST_F(EventSystemTest, ExceptionsInHandlersAreLoggedAndRoutingGoesOn) {
