@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Script.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/CanvasSystem.h"
@@ -94,6 +95,8 @@ bool IsSelectable(const GameObject* go) { return Kinds::Find<Selectable>(go, Kin
 }  // namespace
 
 EventSystem::EventSystem(World& world) {
+  // Input first, so its snapshot is in place before the first frame this system reads.
+  world.Service<InputService>();
   world.AddSystem(LoopPhase::PreUpdate, 0, "interface pointers", [this] { Process(); });
 }
 
