@@ -3,29 +3,15 @@
 
 #include <memory>
 
-#include "engine/render/GLRenderer.h"
-#include "engine/render/GraphicsContext.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "tests/engine/render/OffscreenTarget.h"
 
 namespace gc::test {
 
-// An offscreen 160x120 renderer shared by a suite, and a scene with a camera 10 m back from
-// the origin looking at it. Lights, fog and items are up to each test.
-class RenderFixture : public ::testing::Test {
+// A scene with a camera 10 m back from the origin looking at it; lights, fog and items are up
+// to each test.
+class RenderFixture : public OffscreenSuite<::testing::Test> {
  protected:
-  static constexpr int kWidth = 160, kHeight = 120;
-
-  static void SetUpTestSuite() {
-    context_ = GraphicsContext::CreateOffscreen(kWidth, kHeight).release();
-    renderer_ = new GLRenderer(*context_);
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    delete context_;
-    renderer_ = nullptr;
-    context_ = nullptr;
-  }
-
   void SetUp() override {
     RenderCamera camera;
     camera.position = {0, 0, -10};
@@ -59,13 +45,7 @@ class RenderFixture : public ::testing::Test {
     return renderer_->ReadPixels();
   }
 
-  // Pixel by position from the bottom left, as the renderer counts.
-  static Color At(const Image& image, int x, int y) { return image.GetPixel(x, image.height() - 1 - y); }
-  static float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
-
   RenderScene scene;
-  static inline GraphicsContext* context_ = nullptr;
-  static inline GLRenderer* renderer_ = nullptr;
 };
 
 }  // namespace gc::test
