@@ -47,12 +47,12 @@ void ButtonHandler::SetAxisPositiveState() { WriteAxis(1.0f); }
 void ButtonHandler::SetAxisNeutralState() { WriteAxis(0.0f); }
 void ButtonHandler::SetAxisNegativeState() { WriteAxis(-1.0f); }
 
-void ButtonHandler::PressStarted(const PointerEventData&) {
+void ButtonHandler::PressStarted(const ui::PointerEventData&) {
   pointerHeld_ = true;
   Refresh();
 }
 
-void ButtonHandler::PressEnded(const PointerEventData&) {
+void ButtonHandler::PressEnded(const ui::PointerEventData&) {
   pointerHeld_ = false;
   Refresh();
 }

@@ -34,8 +34,8 @@ class ButtonHandler : public ScreenControl {
 
  protected:
   void Configure() override;
-  void PressStarted(const PointerEventData& e) override;
-  void PressEnded(const PointerEventData& e) override;
+  void PressStarted(const ui::PointerEventData& e) override;
+  void PressEnded(const ui::PointerEventData& e) override;
   void PollBindings() override;
   void ReleaseAll() override;
 

@@ -60,10 +60,10 @@ void Joystick::Configure() {
   }
 }
 
-void Joystick::PressStarted(const PointerEventData& e) { MoveKnob(e.position); }
-void Joystick::PressMoved(const PointerEventData& e) { MoveKnob(e.position); }
+void Joystick::PressStarted(const ui::PointerEventData& e) { MoveKnob(e.position); }
+void Joystick::PressMoved(const ui::PointerEventData& e) { MoveKnob(e.position); }
 
-void Joystick::PressEnded(const PointerEventData&) {
+void Joystick::PressEnded(const ui::PointerEventData&) {
   handleOffset_ = Vector2::zero();
   Write(Vector2::zero());
 }

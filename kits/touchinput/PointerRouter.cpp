@@ -10,8 +10,8 @@ namespace gc {
 
 namespace {
 
-PointerEventData Event(int pointerId, Vector2 position, Vector2 delta, Vector2 pressPosition) {
-  PointerEventData e;
+ui::PointerEventData Event(int pointerId, Vector2 position, Vector2 delta, Vector2 pressPosition) {
+  ui::PointerEventData e;
   e.pointerId = pointerId;
   e.position = position;
   e.delta = delta;
@@ -47,7 +47,8 @@ ScreenControl* PointerRouter::TopmostAt(Vector2 position) const {
   ScreenControl* best = nullptr;
   for (const Ref<ScreenControl>& ref : controls_) {
     ScreenControl* c = ref.get();
-    if (c == nullptr || !c->takesInput() || c->isPressed() || !c->Contains(position)) continue;
+    // Controls on a canvas get their pointers from the interface's event system.
+    if (c == nullptr || c->onCanvas() || !c->takesInput() || c->isPressed() || !c->Contains(position)) continue;
     if (best == nullptr || c->sortOrder >= best->sortOrder) best = c;  // later ones lie on top
   }
   return best;
@@ -57,7 +58,7 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
   if (phase == Phase::Down) {
     ScreenControl* target = TopmostAt(position);
     if (target == nullptr) return;
-    PointerEventData e = Event(pointerId, position, Vector2::zero(), position);
+    ui::PointerEventData e = Event(pointerId, position, Vector2::zero(), position);
     e.pointerPress = target->gameObject();
     target->OnPointerDown(e);
     if (target->Holds(pointerId)) captures_.push_back(Capture{pointerId, Ref<ScreenControl>(target), position, position});
@@ -66,7 +67,7 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
   Capture* capture = Find(pointerId);
   if (capture == nullptr) return;
   ScreenControl* control = capture->control.get();
-  PointerEventData e = Event(pointerId, position, position - capture->lastPosition, capture->pressPosition);
+  ui::PointerEventData e = Event(pointerId, position, position - capture->lastPosition, capture->pressPosition);
   e.pointerPress = control != nullptr ? control->gameObject() : nullptr;
   capture->lastPosition = position;
   if (control == nullptr || !control->Holds(pointerId)) {
@@ -93,13 +94,13 @@ void PointerRouter::Route() {
   Vector3 mouse = Input::mousePosition();
   Vector2 mousePosition{mouse.x, mouse.y};
   // A quick click both goes down and comes up before the next frame: deliver both, in order.
-  if (Input::GetMouseButtonUp(0) && Find(PointerEventData::kMousePointer) != nullptr) {
-    Dispatch(PointerEventData::kMousePointer, Phase::Up, mousePosition);
+  if (Input::GetMouseButtonUp(0) && Find(ui::PointerEventData::kMousePointer) != nullptr) {
+    Dispatch(ui::PointerEventData::kMousePointer, Phase::Up, mousePosition);
   }
   if (Input::GetMouseButtonDown(0)) {
-    Dispatch(PointerEventData::kMousePointer, Phase::Down, mousePosition);
+    Dispatch(ui::PointerEventData::kMousePointer, Phase::Down, mousePosition);
   } else if (Input::GetMouseButton(0)) {
-    Dispatch(PointerEventData::kMousePointer, Phase::Held, mousePosition);
+    Dispatch(ui::PointerEventData::kMousePointer, Phase::Held, mousePosition);
   }
   // A control may hide another while it polls: work on a copy.
   std::vector<Ref<ScreenControl>> controls = controls_;

@@ -1,5 +1,7 @@
 #include "kits/touchinput/ScreenControl.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
@@ -13,14 +15,17 @@ GC_REFLECT(ScreenControl, Script) {
 }
 
 Rect ScreenControl::screenRect() const {
+  if (const auto* rect = GetComponent<ui::RectTransform>()) return rect->screenRect();
   float w = static_cast<float>(Screen::width());
   float h = static_cast<float>(Screen::height());
   return {area.x * w, area.y * h, area.width * w, area.height * h};
 }
 
+bool ScreenControl::onCanvas() const { return GetComponent<ui::RectTransform>() != nullptr; }
+
 bool ScreenControl::Contains(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
 
-void ScreenControl::OnPointerDown(PointerEventData& e) {
+void ScreenControl::OnPointerDown(ui::PointerEventData& e) {
   if (!takesInput() || isPressed()) return;
   pointerId_ = e.pointerId;
   last_ = e;
@@ -28,14 +33,14 @@ void ScreenControl::OnPointerDown(PointerEventData& e) {
   PressStarted(e);
 }
 
-void ScreenControl::OnDrag(PointerEventData& e) {
+void ScreenControl::OnDrag(ui::PointerEventData& e) {
   if (!Holds(e.pointerId)) return;
   last_ = e;
   e.Use();
   PressMoved(e);
 }
 
-void ScreenControl::OnPointerUp(PointerEventData& e) {
+void ScreenControl::OnPointerUp(ui::PointerEventData& e) {
   if (!Holds(e.pointerId)) return;
   pointerId_ = kNoPointer;
   e.Use();
@@ -52,7 +57,7 @@ void ScreenControl::Poll() {
 
 void ScreenControl::LetGo() {
   if (isPressed()) {
-    PointerEventData e = last_;
+    ui::PointerEventData e = last_;
     e.delta = Vector2::zero();
     OnPointerUp(e);
   }

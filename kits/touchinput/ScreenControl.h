@@ -9,10 +9,13 @@ namespace gc {
 // keyboard, mouse and pad bindings for desktop play. Pointers and bindings act only while the
 // control is active, enabled and interactable; a control that is hidden, disabled or made
 // non-interactable lets go of everything it holds, so its release is reported.
-class ScreenControl : public Script, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class ScreenControl : public Script, public ui::IPointerDownHandler, public ui::IDragHandler, public ui::IPointerUpHandler {
  public:
-  // Where the control sits, as fractions of the screen from the bottom-left corner.
+  // Where the control sits, as fractions of the screen from the bottom-left corner. A control
+  // laid out on a canvas (its object has a RectTransform) sits where its rect is instead, and
+  // its pointers come from the interface's event system.
   Rect area{0.0f, 0.0f, 0.0f, 0.0f};
+  bool onCanvas() const;
   // Of two controls under a press, the higher order takes it.
   int sortOrder = 0;
   bool interactable = true;
@@ -25,9 +28,9 @@ class ScreenControl : public Script, public IPointerDownHandler, public IDragHan
   // Pointer events, from the pointer router (or any sender of interface pointer events). A
   // press is taken only while the control takes input and holds no other pointer; drags and
   // the release count only for the pointer it holds.
-  void OnPointerDown(PointerEventData& e) final;
-  void OnDrag(PointerEventData& e) final;
-  void OnPointerUp(PointerEventData& e) final;
+  void OnPointerDown(ui::PointerEventData& e) final;
+  void OnDrag(ui::PointerEventData& e) final;
+  void OnPointerUp(ui::PointerEventData& e) final;
   bool Holds(int pointerId) const { return isPressed() && pointerId_ == pointerId; }
   // Once a frame after the pointers: the desktop bindings, or letting go when not interactable.
   void Poll();
@@ -39,10 +42,10 @@ class ScreenControl : public Script, public IPointerDownHandler, public IDragHan
   // Reads the scene's settings into working state each time the control comes on, so fields
   // set after the object was made still count.
   virtual void Configure() {}
-  virtual void PressStarted(const PointerEventData& e) {}
+  virtual void PressStarted(const ui::PointerEventData& e) {}
   // The held pointer moved.
-  virtual void PressMoved(const PointerEventData& e) {}
-  virtual void PressEnded(const PointerEventData& e) {}
+  virtual void PressMoved(const ui::PointerEventData& e) {}
+  virtual void PressEnded(const ui::PointerEventData& e) {}
   virtual void PollBindings() {}
   // Everything the control holds goes back to rest (axes 0, buttons up).
   virtual void ReleaseAll() {}
@@ -52,7 +55,7 @@ class ScreenControl : public Script, public IPointerDownHandler, public IDragHan
   void LetGo();
 
   int pointerId_ = kNoPointer;
-  PointerEventData last_;
+  ui::PointerEventData last_;
 };
 
 }  // namespace gc

@@ -23,12 +23,12 @@ void TouchPad::Configure() {
   verticalName_.Set(VirtualName::Kind::Axis, verticalAxisName);
 }
 
-void TouchPad::PressStarted(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
-void TouchPad::PressMoved(const PointerEventData& e) {
+void TouchPad::PressStarted(const ui::PointerEventData&) { WriteSwipe(Vector2::zero()); }
+void TouchPad::PressMoved(const ui::PointerEventData& e) {
   swipeFrame_ = Time::frameCount();
   WriteSwipe(e.delta);
 }
-void TouchPad::PressEnded(const PointerEventData&) { WriteSwipe(Vector2::zero()); }
+void TouchPad::PressEnded(const ui::PointerEventData&) { WriteSwipe(Vector2::zero()); }
 
 void TouchPad::PollBindings() {
   if (isPressed()) {

@@ -26,9 +26,9 @@ class TouchPad : public ScreenControl {
 
  protected:
   void Configure() override;
-  void PressStarted(const PointerEventData& e) override;
-  void PressMoved(const PointerEventData& e) override;
-  void PressEnded(const PointerEventData& e) override;
+  void PressStarted(const ui::PointerEventData& e) override;
+  void PressMoved(const ui::PointerEventData& e) override;
+  void PressEnded(const ui::PointerEventData& e) override;
   void PollBindings() override;
   void ReleaseAll() override;
 
