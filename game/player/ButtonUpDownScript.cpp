@@ -1,0 +1,20 @@
+#include "game/player/ButtonUpDownScript.h"
+
+#include "engine/core/Reflection.h"
+#include "game/player/Gun.h"
+
+namespace gc {
+
+GC_REFLECT(ButtonUpDownScript, ui::EventTrigger) {}
+
+void ButtonUpDownScript::OnPointerDown(ui::PointerEventData& e) {
+  Gun::isFire = true;
+  EventTrigger::OnPointerDown(e);
+}
+
+void ButtonUpDownScript::OnPointerUp(ui::PointerEventData& e) {
+  Gun::isFire = false;
+  EventTrigger::OnPointerUp(e);
+}
+
+}  // namespace gc

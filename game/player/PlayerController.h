@@ -1,0 +1,161 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+#include "engine/math/Vector3.h"
+
+namespace gc {
+
+class Animator;
+class AudioSource;
+class HeroCamera;
+
+// The hero's controller: turns the on-screen action buttons into punches, kicks, roll jumps,
+// jumps, shooting mode and weapon switches, aims his upper body with camera swipes while he
+// stands in shooting mode, and dresses him in the hat and mask the player picked. Walking and
+// running belong to the third-person control beside it.
+class PlayerController : public Script {
+ public:
+  static inline Ref<PlayerController> instance;
+
+  // Animator layers the actions work with.
+  static constexpr int kMeleeLayer = 1;
+  static constexpr int kShootingLayer = 2;
+
+  // --- components ---
+  Ref<Animator> anim;
+  Ref<AudioSource> myAudio;
+  Ref<HeroCamera> playerCam;
+
+  // --- on-screen controls ---
+  Ref<GameObject> shootingControls;
+  Ref<GameObject> btnkick;
+  Ref<GameObject> btnPunch;
+  Ref<GameObject> btnJumpRole;
+  Ref<GameObject> btnHostler;
+  Ref<GameObject> btnFlyup;
+  Ref<GameObject> btnFlyDown;
+  Ref<GameObject> btnFlyControl;
+
+  // --- jetpack ---
+  Ref<GameObject> jetPack;
+  bool isManFLy = false;
+  bool isWingOn = false;
+
+  // --- aiming ---
+  Vector3 uperArmRotation;
+  Vector3 uperBodyRotation;
+  Ref<Transform> playerUperArm;
+  Ref<Transform> playerUperBody;
+  Ref<Transform> dummyUperRotation;
+  float orbitY = 0.0f;
+  float tempY = 0.0f;
+  float minOrbitY = 20.0f;
+  float maxOrbitY = 80.0f;
+  float lerpSmoothing = 0.2f;
+  float touchSmoothing = 0.02f;
+  bool rotateUpperBody = false;
+
+  // --- camera targets ---
+  Ref<Transform> mainCharacter;
+  Ref<Transform> flyingTargetCam;
+  Ref<Transform> camShoulder;
+
+  // --- weapons ---
+  Ref<Transform> activeWeapon;
+  std::vector<Ref<Transform>> weaponsList;
+  int weaponCounter = 0;
+  int temp = 0;  // position in the owned-weapon list
+  float fireRate = 0.2f;
+  float soundRate = 0.2f;
+  float bulletDamage = 5.0f;
+  float nextFireTime = 0.0f;
+  float nextSoundTime = 0.0f;
+  ClipPtr bulletsClip;
+  Ref<GameObject> muzzleParticle;
+  Ref<GameObject> bulletShellsParticle;
+  Ref<GameObject> ps_Wood;
+  Ref<GameObject> ps_Dirt;
+  Ref<GameObject> ps_Metal;
+  Ref<GameObject> ps_Concrete;
+  Ref<GameObject> missile;
+  Ref<Transform> missleSpawnPoint;
+  Ref<GameObject> spawnedMissile;
+  float missileSpeedAdjustment = 1.0f;
+  bool enableShooting = true;
+
+  // --- melee ---
+  Ref<GameObject> punchCollider;
+  Ref<GameObject> kickCollider;
+  ClipPtr meleeAttackSwap;
+
+  // --- cosmetics ---
+  std::vector<Ref<GameObject>> hatsList;
+  std::vector<Ref<GameObject>> masksList;
+
+  // --- state ---
+  bool bodyEffect = false;
+  bool firing = false;
+  bool shootModeStatus = false;
+  bool actionInProcess = false;
+
+  // --- other ---
+  Ref<Transform> targetHitPoint;  // where enemies aim
+  Ref<GameObject> cashCivilian;
+  Ref<GameObject> mobilePhone;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTriggerEnter(Collider* other) override;
+  void OnTriggerExit(Collider* other) override;
+
+  void InstantiateCash(Transform* civilianPos);
+  void ResetCam();
+  void PlayMeleeAttackSound();
+  void DisableCollider();
+  void ResetLayerWeight();
+  void CheckIsShooting(float delay);
+
+  // Shooting.
+  void ShowShootingMode();
+  void SwitchWeapon();
+  void ActivateWeapon(bool show);
+  void bazookaWeapon(bool show);
+  void StopGatling();
+  void RaycastBullet();
+  void RaycastBulletBazooka();
+  void PlayBulletAudio();
+
+  // Flight.
+  void showFlyingControl();
+  void hideFlyingControl();
+  void upFlyTrue(bool toSet);
+  void downFlyTrue(bool toSet);
+
+  // The upper body follows the aim; runs after the animation of each frame.
+  void AimUpperBody();
+
+ private:
+  void PutOnSavedItem(const std::vector<Ref<GameObject>>& items, const char* ownedKey, const char* selectedKey);
+  void ReadActionInput();
+  // The common start of an action press: the aim pauses until the action is over.
+  void BeginAction();
+  void MeleeAttack(const char* trigger, Ref<GameObject> collider, float shootingPause, float colliderTime);
+  bool MeleeLayerIn(const char* state) const;
+  void HandleFire();
+  void StopFireEffects();
+  void SwipeCamera();
+  void SetShootingLayerWeight(float weight);
+  // Shows or hides a control; a control the scene does not have is left alone.
+  static void Show(const Ref<GameObject>& object, bool active);
+
+  int aimSystem_ = 0;
+};
+
+}  // namespace gc
