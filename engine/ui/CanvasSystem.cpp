@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentKinds.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiOverlayWriter.h"
 
 namespace gc::ui {
 namespace {
@@ -72,10 +74,13 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-CanvasSystem::CanvasSystem(World& world) {
+CanvasSystem::CanvasSystem(World& world) : render_(RenderService::Of(world)) {
   world.Service<EventSystem>();
-  world.AddSystem(LoopPhase::EndOfFrame, 50, "interface drawing", [this] { EndOfFrame(); });
+  // Over everything else the overlay shows.
+  drawerId_ = render_.AddOverlayDrawer(100, [this](Overlay& overlay, int, int) { DrawFrame(overlay); });
 }
+
+CanvasSystem::~CanvasSystem() { render_.RemoveOverlayDrawer(drawerId_); }
 
 CanvasSystem& CanvasSystem::current() { return World::current().Service<CanvasSystem>(); }
 
@@ -207,9 +212,16 @@ void CanvasSystem::BuildDrawList(UiDrawList& out, const RenderCamera* camera) {
   }
 }
 
-void CanvasSystem::EndOfFrame() {
-  if (!drawing_) return;
-  BuildDrawList(drawList_, cameraSource_ ? cameraSource_() : nullptr);
+void CanvasSystem::DrawFrame(Overlay& overlay) {
+  // World-space canvases are seen through the main camera, else the one drawn last.
+  Camera* viewer = Camera::main();
+  if (!viewer)
+    for (Camera* c : render_.cameras())
+      if (!viewer || c->depth >= viewer->depth) viewer = c;
+  RenderCamera camera;
+  if (viewer) camera = viewer->ToRenderCamera();
+  BuildDrawList(drawList_, viewer ? &camera : nullptr);
+  UiOverlayWriter::Write(drawList_, overlay);
 }
 
 }  // namespace gc::ui

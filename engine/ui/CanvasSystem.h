@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/RenderCamera.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace gc::ui {
@@ -14,14 +14,16 @@ class Canvas;
 class Graphic;
 class RectTransform;
 
-// The live canvases and widgets of a world: hit tests for the event system, and the frame's draw
-// list. After LateUpdate and deferred destruction (the EndOfFrame phase) it builds the draw list
-// of every shown canvas in sorting order, but only once drawing is enabled (a window): headless
-// runs pay for layout only. The renderer then writes drawList() into its overlay with
-// UiOverlayWriter, and sets the camera source so world-space canvases can be placed.
+// The live canvases and widgets of a world: hit tests for the event system, and the frame's
+// drawing. It draws through the render service's overlay: when a frame is drawn (the Render
+// phase, after LateUpdate and deferred destruction) it builds the draw list of every shown canvas
+// in sorting order and writes it into the overlay, world-space canvases seen through the main
+// camera (or the enabled camera of highest depth). Headless, no frame is drawn, so the interface
+// costs nothing beyond layout.
 class CanvasSystem : public WorldService {
  public:
   explicit CanvasSystem(World& world);
+  ~CanvasSystem() override;
 
   static CanvasSystem& current();
 
@@ -41,16 +43,13 @@ class CanvasSystem : public WorldService {
   // Builds the draw list of every shown canvas now; world-space canvases need a camera.
   void BuildDrawList(UiDrawList& out, const RenderCamera* camera);
 
-  void SetDrawingEnabled(bool enabled) { drawing_ = enabled; }
-  bool drawingEnabled() const { return drawing_; }
+  // What the last drawn frame showed.
   const UiDrawList& drawList() const { return drawList_; }
-  // The camera world-space canvases are seen through (null: they are not drawn).
-  void SetCameraSource(std::function<const RenderCamera*()> source) { cameraSource_ = std::move(source); }
 
   size_t graphicCount() const { return graphics_.size(); }
 
  private:
-  void EndOfFrame();
+  void DrawFrame(Overlay& overlay);
   struct CanvasView {
     const Canvas* root = nullptr;
     const RenderCamera* camera = nullptr;  // world-space canvases only
@@ -62,9 +61,9 @@ class CanvasSystem : public WorldService {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Graphic*> graphics_;  // live ones only: each removes itself when it stops
   unsigned long long nextEnableOrder_ = 1;
-  bool drawing_ = false;
   UiDrawList drawList_;
-  std::function<const RenderCamera*()> cameraSource_;
+  RenderService& render_;  // made before this system, so it outlives it
+  int drawerId_ = 0;
 };
 
 }  // namespace gc::ui

@@ -5,6 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/RenderCamera.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectMask2D.h"
@@ -73,13 +74,14 @@ TEST_F(DrawListTest, GroupsFadeMasksClipAndTextScalesWithTheCanvas) {
   EXPECT_TRUE(list.empty()) << "a fully faded panel draws nothing";
 }
 
-TEST_F(DrawListTest, TheFrameListIsBuiltOnlyWhenDrawingIsOn) {
+TEST_F(DrawListTest, FramesDrawTheInterfaceIntoTheOverlayOnlyWhenOneIsDrawn) {
   MakeImage("Panel", MakeCanvas()->gameObject(), {0, 0, 10, 10});
   Frames(1);
   EXPECT_TRUE(system().drawList().empty()) << "headless: layout only";
-  system().SetDrawingEnabled(true);
-  Frames(1);
+  RenderScene scene;
+  RenderService::current().BuildScene(scene, 1280, 720);  // what a drawn frame does
   EXPECT_EQ(system().drawList().size(), 1u);
+  EXPECT_EQ(scene.overlay.vertices().size(), 6u) << "one quad";
 }
 
 TEST_F(DrawListTest, WorldSpaceCanvasesFaceTheCameraAndLandWhereItSeesThem) {
