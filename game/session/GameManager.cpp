@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,7 @@ void GameManager::Start() {
   SetCanvas(false);
   uiManRef->audioSource->SetVolume(0.4f);
   uiManRef = GetComponent<UIManager>();
+  CameraScript->GetComponent<Camera>()->SetEnabled(true);
   mainCanvas->targetDisplay = 0;
   Invoke("SetPlayer", 0.2f);
   heliController = TypeLookup::FindInWorld(kHeliControllerType);

@@ -24,6 +24,7 @@ TEST_F(GameManagerTest, SceneStartActivatesTheHandedOverLevelAndReportsIt) {
   EXPECT_EQ(manager->GALevel, 5);
   EXPECT_TRUE(ui->landingText->activeSelf());
   EXPECT_FALSE(controls->enabled()) << "the controls wait for the first instruction";
+  EXPECT_TRUE(gameplayView->enabled());
   EXPECT_FLOAT_EQ(music->volume(), 0.4f);
   ASSERT_EQ(Analytics::sentEvents().size(), 1u);
   EXPECT_EQ(Analytics::sentEvents()[0].status, ProgressionStatus::Start);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -66,6 +67,7 @@ class MissionFixture : public SessionWorld {
   HeroControlStandIn* heroControl = nullptr;
   GameObject* cameraScript = nullptr;
   HeroCamera* follow = nullptr;
+  Camera* gameplayView = nullptr;
   Rigidbody* heroBody = nullptr;
   GameObject* cameraAnim = nullptr;
   ui::Canvas* controls = nullptr;
@@ -111,6 +113,8 @@ class MissionFixture : public SessionWorld {
   void BuildControls() {
     cameraScript = Create("GameplayCamera");
     follow = cameraScript->AddComponent<HeroCamera>();
+    gameplayView = cameraScript->AddComponent<Camera>();
+    gameplayView->SetEnabled(false);
     cameraAnim = Create("CutSceneCamera");
     cameraAnim->SetActive(false);
     controls = CreateWith<ui::Canvas>("Controls");
