@@ -177,7 +177,10 @@ void GameManager::SetPlayer() {
 }
 
 void GameManager::PlayerPositions() {
-  mainPlayers->SetPosition(playerPositions.at(static_cast<size_t>(levelNum))->position());
+  if (levelNum < 0 || levelNum >= static_cast<int>(playerPositions.size()))
+    throw std::out_of_range("playerPositions has no start point for level " + std::to_string(levelNum) + " (it holds " +
+                            std::to_string(playerPositions.size()) + ")");
+  mainPlayers->SetPosition(playerPositions[static_cast<size_t>(levelNum)]->position());
   if (HasOpeningShot(levelNum)) StartCoroutine(StartMissionAnim());
 }
 

@@ -61,11 +61,14 @@ TEST_F(GameManagerTest, TheObjectiveSetUpRunsOnlyWhileArmed) {
   EXPECT_FALSE(manager->updateOnce);
 }
 
-TEST_F(GameManagerTest, AMissingObjectiveIsReportedWithTheLevelAndIndex) {
+TEST_F(GameManagerTest, MissingSceneContentIsReportedByWhatIsMissing) {
   levels[1]->mainObjectives.resize(1);
+  manager->playerPositions.resize(1);
   test::LogCapture logs;
   StartAt(1);
+  Seconds(0.3);
   EXPECT_TRUE(logs.Contains("level 1 has no objective 1 (its mainObjectives holds 1)"));
+  EXPECT_TRUE(logs.Contains("playerPositions has no start point for level 1 (it holds 1)"));
 }
 
 TEST_F(GameManagerTest, TheHeroIsPlacedAndHandedOverAfterAFifthOfASecond) {
