@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/ui/Text.h"
+#include "game/player/FireChecker.h"
+#include "game/player/GameControl.h"
+#include "game/player/Gun.h"
+#include "game/session/GameManager.h"
+#include "game/session/TagDetector.h"
+#include "game/session/UIManager.h"
+#include "kits/driving/CarController.h"
+#include "kits/driving/CarDoor.h"
+#include "kits/driving/Driver.h"
+#include "kits/driving/ThirdPersonControl.h"
+#include "kits/driving/VehicleCamera.h"
+#include "tests/game/player/HeroFixture.h"
+
+namespace gc::test {
+namespace {
+
+// Getting into a car and out again through the dispatcher, on flat ground in touch mode: the
+// kit's driver on the hero, a parked car with its door, the mission controller holding the
+// controlled object and the interface banking cash.
+class VehicleHandOverTest : public HeroFixture {
+ protected:
+  VehicleHandOverTest() {
+    GameObject* ground = Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
+
+    // The controller and the interface only answer here; their scene start is not under test.
+    GameObject* controller = Create("GameManager");
+    game = controller->AddComponent<GameManager>();
+    game->SetEnabled(false);
+    auto* ui = controller->AddComponent<UIManager>();
+    ui->SetEnabled(false);
+    ui->cashTextBox = Create("Cash")->AddComponent<ui::Text>();
+
+    control = CreateWith<GameControl>("GameControl");
+    control->controlMode = ControlMode::touch;
+    control->BikeShootingBtn = Create("CarFireButton");
+    control->vehicleCamera = CreateWith<VehicleCamera>("VehicleCamera");
+
+    car = MakeCar("Car");
+    hero = Create("Hero");
+    hero->SetLayer(11);
+    hero->transform()->SetPosition({-1.5f, 0.0f, 0.3f});  // at the car's door
+    auto* capsule = hero->AddComponent<CapsuleCollider>();
+    capsule->SetHeight(1.8f);
+    capsule->SetRadius(0.3f);
+    capsule->SetCenter({0, 0.9f, 0});
+    hero->AddComponent<Rigidbody>()->SetMass(80.0f);
+    hero->AddComponent<ThirdPersonControl>();
+    driver = hero->AddComponent<Driver>();
+    game->SetActivePlayer(hero);
+    Seconds(0.5);
+  }
+
+  // A saloon standing at the origin with its door on the left.
+  GameObject* MakeCar(const std::string& name, Vector3 at = {0, 0.9f, 0}) {
+    GameObject* c = Create(name);
+    c->SetLayer(10);
+    c->transform()->SetPosition(at);
+    auto* box = c->AddComponent<BoxCollider>();
+    box->SetSize({1.8f, 0.7f, 4.3f});
+    box->SetCenter({0, 0.25f, 0});
+    c->AddComponent<Rigidbody>()->SetMass(1200.0f);
+    for (Vector3 p : {Vector3{-0.8f, -0.35f, 1.35f}, {0.8f, -0.35f, 1.35f}, {-0.8f, -0.35f, -1.35f}, {0.8f, -0.35f, -1.35f}}) {
+      GameObject* w = Create("Wheel", c->transform());
+      w->SetLayer(10);
+      w->transform()->SetLocalPosition(p);
+      auto* wheel = w->AddComponent<WheelCollider>();
+      wheel->SetRadius(0.34f);
+      wheel->SetSuspensionDistance(0.2f);
+    }
+    GameObject* door = Create("Door", c->transform());
+    door->SetLayer(2);
+    door->transform()->SetLocalPosition({-1.5f, 0.2f, 0.3f});
+    auto* trigger = door->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({1.0f, 2.0f, 1.6f});
+    door->AddComponent<CarDoor>();
+    c->AddComponent<CarController>();
+    return c;
+  }
+
+  // Arms a car: the marker, a gun under it, and the unarmed look as its second child.
+  Gun* Arm(GameObject* c, GameObject*& look) {
+    c->AddComponent<FireChecker>();
+    look = Create("UnarmedLook", c->transform());
+    look->transform()->SetSiblingIndex(1);
+    auto* gun = Create("Turret", c->transform())->AddComponent<Gun>();
+    gun->SetEnabled(false);
+    return gun;
+  }
+
+  void GetIn() {
+    control->GetInVehicle();
+    Seconds(GameControl::kHandOverSeconds + 0.1);
+  }
+  void GetOut() {
+    Seconds(GameControl::kLockOutSeconds - GameControl::kHandOverSeconds);
+    control->GetOutVehicle();
+    Frames(2);
+  }
+  // A cash drop zone that `c` drives into; true when it paid.
+  bool CashZonePays(GameObject* c) {
+    GameObject* zone = Create("Cash");
+    zone->SetTag("CashPick");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    int before = PlayerPrefs::GetInt("CashReward");
+    c->GetComponent<TagDetector>()->OnTriggerEnter(box);
+    return PlayerPrefs::GetInt("CashReward") == before + 100;
+  }
+  int DetectorsOn(GameObject* c) const { return static_cast<int>(c->GetComponents<TagDetector>().size()); }
+
+  GameManager* game = nullptr;
+  GameControl* control = nullptr;
+  GameObject* car = nullptr;
+  GameObject* hero = nullptr;
+  Driver* driver = nullptr;
+};
+
+TEST_F(VehicleHandOverTest, TheCarIsControlledWhileDrivenAndTheHeroAgainOnceOut) {
+  control->GetInVehicle();
+  Frames(2);
+  ASSERT_EQ(driver->enteredVehicle(), car->GetComponent<CarController>());
+  EXPECT_EQ(game->activePlayer(), hero);  // the hand-over waits its two seconds
+  Seconds(GameControl::kHandOverSeconds);
+  EXPECT_EQ(game->activePlayer(), car);
+  EXPECT_EQ(DetectorsOn(car), 1);
+  EXPECT_EQ(car->GetComponent<Rigidbody>()->interpolation(), RigidbodyInterpolation::None);
+  EXPECT_TRUE(CashZonePays(car));
+
+  GetOut();
+  EXPECT_FALSE(driver->isDriving());
+  EXPECT_TRUE(hero->activeSelf());
+  EXPECT_EQ(game->activePlayer(), hero);
+  // The parked car keeps its detector, but zones no longer answer to it.
+  EXPECT_EQ(DetectorsOn(car), 1);
+  EXPECT_FALSE(CashZonePays(car));
+
+  // Boarding the same car again does not stack a second detector.
+  hero->transform()->SetPosition(car->transform()->TransformPoint({-1.5f, -0.9f, 0.3f}));
+  Seconds(GameControl::kLockOutSeconds);
+  GetIn();
+  EXPECT_EQ(game->activePlayer(), car);
+  EXPECT_EQ(DetectorsOn(car), 1);
+  EXPECT_TRUE(CashZonePays(car));
+}
+
+TEST_F(VehicleHandOverTest, NoHandOverWhenTheHeroNeverGotIn) {
+  hero->transform()->SetPosition({20.0f, 0.0f, 20.0f});  // away from every door
+  Seconds(0.2);
+  GetIn();
+  EXPECT_TRUE(GameControl::driving);
+  EXPECT_EQ(game->activePlayer(), hero);
+  EXPECT_EQ(DetectorsOn(car), 0);
+}
+
+TEST_F(VehicleHandOverTest, ArmedCarShowsItsFireButtonAndArmsItsGuns) {
+  GameObject* body = nullptr;
+  Gun* gun = Arm(car, body);
+  GetIn();
+  EXPECT_FALSE(body->activeSelf());
+  EXPECT_TRUE(control->BikeShootingBtn->activeSelf());
+  EXPECT_TRUE(gun->enabled());
+  GetOut();
+  EXPECT_TRUE(body->activeSelf());
+  EXPECT_FALSE(control->BikeShootingBtn->activeSelf());
+  EXPECT_FALSE(gun->enabled());
+}
+
+TEST_F(VehicleHandOverTest, UnarmedCarHidesTheFireButtonAndDisarmsItsGuns) {
+  GameObject* turret = Create("Turret", car->transform());
+  auto* gun = turret->AddComponent<Gun>();
+  GetIn();
+  EXPECT_FALSE(control->BikeShootingBtn->activeSelf());
+  EXPECT_FALSE(gun->enabled());
+}
+
+TEST_F(VehicleHandOverTest, CameraSwitchRunsThroughEveryViewAndBack) {
+  control->vehicleCamera->switchViews = {{0, 1, 0}, {0, 4, -12}, {0, 14, -6}};
+  std::vector<int> seen{control->vehicleCamera->viewIndex};
+  for (int i = 0; i < 4; ++i) {
+    control->CameraSwitch();
+    seen.push_back(control->vehicleCamera->viewIndex);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
+}
+
+}  // namespace
+}  // namespace gc::test
