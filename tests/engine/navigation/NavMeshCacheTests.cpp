@@ -73,8 +73,8 @@ TEST_F(NavMeshCacheTest, DamagedFileIsReportedOnceRebuiltAndRewritten) {
   const Case cases[] = {
       {"bad magic", [](Bytes& b) { b[0] = 'X'; }},
       {"version", [](Bytes& b) { b[4] = 99; }},
-      {"wrong size", [](Bytes& b) { b.resize(b.size() - 100); }},
-      {"truncated header", [](Bytes& b) { b.resize(10); }},
+      {"wrong size", [](Bytes& b) { b.erase(b.end() - 100, b.end()); }},
+      {"truncated header", [](Bytes& b) { b.erase(b.begin() + 10, b.end()); }},
       {"checksum", [](Bytes& b) { b[b.size() / 2] ^= 0x5a; }},
       {"wrong size", [](Bytes& b) { b.insert(b.end(), 16, '\0'); }},
       // A sound payload under a layout Detour cannot hold: polygons per tile at offset 44.
