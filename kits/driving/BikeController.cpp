@@ -36,6 +36,8 @@ BikeController::BikeController() {
   dragCoefficient = 0.3f;
   downforce = 0.3f;
   centerOfMass = {0.0f, -0.2f, 0.0f};
+  length = 2.1f;
+  width = 0.8f;
 }
 
 void BikeController::Awake() {

@@ -1,6 +1,7 @@
 #include "kits/driving/CameraObstacle.h"
 
 #include "engine/physics/Physics.h"
+#include "kits/driving/DrivingLayers.h"
 
 namespace gc {
 namespace {
@@ -16,13 +17,6 @@ Vector3 CameraObstacle::Clear(Vector3 pivot, Vector3 wanted, uint32_t layerMask)
   return hit.point + back * (kSkin / length);
 }
 
-uint32_t CameraObstacle::DefaultMask() {
-  uint32_t mask = Physics::kDefaultRaycastLayers;
-  for (const char* name : {"Hero", "Vehicle"}) {
-    int layer = LayerMask::NameToLayer(name);
-    if (layer >= 0) mask &= ~(1u << layer);
-  }
-  return mask;
-}
+uint32_t CameraObstacle::DefaultMask() { return DrivingLayers::DefaultWithout({"Hero", "Vehicle"}); }
 
 }  // namespace gc

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/driving/CarDoor.h"
 #include "kits/driving/DriverListener.h"
+#include "kits/driving/DrivingLayers.h"
 #include "kits/driving/HeroCamera.h"
 #include "kits/driving/PlayerDriveInput.h"
 #include "kits/driving/VehicleCamera.h"
@@ -23,10 +24,7 @@ constexpr float kStandHeight = 1.0f;   // of the free-space check above the feet
 constexpr float kStandRadius = 0.35f;
 constexpr float kGroundProbe = 3.0f;   // how far above and below a spot the ground is looked for
 
-uint32_t NotHeroMask() {
-  int hero = LayerMask::NameToLayer("Hero");
-  return hero >= 0 ? Physics::kDefaultRaycastLayers & ~(1u << hero) : Physics::kDefaultRaycastLayers;
-}
+uint32_t NotHeroMask() { return DrivingLayers::DefaultWithout({"Hero"}); }
 
 // The spot with its feet on the ground below (or as given where there is none).
 Vector3 OnGround(Vector3 spot, uint32_t mask) {

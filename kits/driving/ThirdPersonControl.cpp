@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/driving/HeroCamera.h"
 #include "kits/driving/DrivingInputSource.h"
+#include "kits/driving/DrivingLayers.h"
 
 namespace gc {
 namespace {
@@ -18,10 +19,7 @@ constexpr float kRayLift = 0.1f;         // the ground ray starts this far above
 constexpr float kJumpLockout = 0.2f;     // seconds after a take-off before the ground counts again
 constexpr float kStickDeadZone = 0.05f;
 
-uint32_t GroundMask() {
-  int hero = LayerMask::NameToLayer("Hero");
-  return hero >= 0 ? Physics::kDefaultRaycastLayers & ~(1u << hero) : Physics::kDefaultRaycastLayers;
-}
+uint32_t GroundMask() { return DrivingLayers::DefaultWithout({"Hero"}); }
 
 float AxisOrZero(const std::string& name) { return Input::HasAxis(name) ? Input::GetAxis(name) : 0.0f; }
 

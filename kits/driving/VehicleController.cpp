@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/driving/Driver.h"
 #include "kits/driving/PlayerDriveInput.h"
+#include "kits/driving/VehicleRegistry.h"
 
 namespace gc {
 namespace {
@@ -30,6 +31,8 @@ GC_REFLECT(VehicleController, Script) {
       .Field("dragCoefficient", &VehicleController::dragCoefficient)
       .Field("downforce", &VehicleController::downforce)
       .Field("centerOfMass", &VehicleController::centerOfMass)
+      .Field("length", &VehicleController::length)
+      .Field("width", &VehicleController::width)
       .Field("canControl", &VehicleController::canControl)
       .Field("engineSound", &VehicleController::engineSound)
       .Field("speed", &VehicleController::speed)
@@ -136,7 +139,10 @@ void VehicleController::Update() {
   if (Driver* d = driver_.get()) d->WhileDriving(this);
 }
 
+void VehicleController::OnEnable() { VehicleRegistry::Of().Add(this); }
+
 void VehicleController::OnDisable() {
+  if (auto* registry = World::current().FindService<VehicleRegistry>()) registry->Remove(this);
   // Switched off or taken apart under the driver: he steps out.
   if (Driver* d = driver_.get()) {
     driver_ = nullptr;

@@ -30,6 +30,8 @@ class VehicleController : public Script {
   float dragCoefficient = 0.42f;   // air drag, N per (m/s)²
   float downforce = 1.0f;          // N per (m/s)²
   Vector3 centerOfMass{0.0f, -0.35f, 0.0f};
+  float length = 4.4f;             // metres, bumper to bumper, for keeping distance
+  float width = 1.8f;
   bool canControl = true;          // false holds the vehicle as if parked
   Ref<AudioSource> engineSound;    // pitched with the engine; sounds while the player drives
 
@@ -61,6 +63,7 @@ class VehicleController : public Script {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  protected:
