@@ -3,6 +3,7 @@
 
 #include "engine/core/Script.h"
 #include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavGeometrySource.h"
 #include "kits/city/CityLayout.h"
 
 namespace gc {
@@ -10,7 +11,7 @@ namespace gc {
 // Grows the harbour city when its object wakes: one object per material group with a static
 // mesh collider and a mesh renderer, and the lane graph, sidewalk paths and places that traffic,
 // pedestrians and missions use. The same description always gives the same city.
-class CityGenerator : public Script {
+class CityGenerator : public Script, public NavGeometrySource {
  public:
   std::string city = "harbour";  // content/city/NAME.json
 
@@ -18,6 +19,8 @@ class CityGenerator : public Script {
 
   const CityLayout& layout() const { return layout_; }
   const NavGeometry& navigation() const { return navigation_; }
+  // The city's floors and obstacles for the navigation mesh.
+  void CollectNavGeometry(NavGeometry& into) const override { into.Append(navigation_); }
   bool built() const { return built_; }
   // The nearest lane node to a point, or -1 when the city has none.
   int NearestLane(Vector3 point) const;

@@ -16,11 +16,11 @@ std::vector<CityMeshGroup> EmptyGroups() {
       {"CityWood", 13, "Ground", {CityPartKind::Pier, CityPartKind::Tree}},
       {"CityFences", 14, "Untagged", {CityPartKind::Fence}},
       {"CityHelipad", 22, "Ground", {CityPartKind::Helipad}},
-      {"Harbour", 4, "Water", {CityPartKind::Water}, false},
+      {"Harbour", 4, "Water", {CityPartKind::Water}, false, "Water"},
   };
 }
 
-void AppendBox(CityMeshGroup& g, const CityBox& box) {
+void AppendCollisionBox(CityMeshGroup& g, const CityBox& box) {
   Quaternion q = Quaternion::Euler(0, box.yaw, 0);
   Vector3 h = box.size * 0.5f;
   // Six faces: normal, and two edges spanning the face (u x v = normal keeps it facing out).
@@ -36,8 +36,6 @@ void AppendBox(CityMeshGroup& g, const CityBox& box) {
     int first = static_cast<int>(g.positions.size());
     for (Vector3 corner : {c - su - sv, c + su - sv, c + su + sv, c - su + sv}) {
       g.positions.push_back(box.center + q * corner);
-      g.normals.push_back(q * n);
-      g.colors.push_back(box.color);
     }
     for (int k : {0, 1, 2, 0, 2, 3}) g.triangles.push_back(first + k);
   }
@@ -50,7 +48,8 @@ std::vector<CityMeshGroup> CityGeometry::Groups(const CityLayout& layout) {
   for (const CityBox& box : layout.boxes)
     for (CityMeshGroup& g : groups)
       if (std::find(g.kinds.begin(), g.kinds.end(), box.kind) != g.kinds.end()) {
-        AppendBox(g, box);
+        AppendCollisionBox(g, box);
+        g.boxes.push_back(box);
         break;
       }
   return groups;

@@ -15,10 +15,10 @@ struct CityMeshGroup {
   const char* tag;
   std::vector<CityPartKind> kinds;
   bool collides = true;
-  std::vector<Vector3> positions;  // triangle corners, world space
+  const char* material = nullptr;  // a content material for the whole group, else vertex colours
+  std::vector<CityBox> boxes;
+  std::vector<Vector3> positions;  // collision mesh corners, world space
   std::vector<int> triangles;      // three indices per triangle, outward facing
-  std::vector<Vector3> normals;
-  std::vector<Color> colors;
 };
 
 // Turns a city layout into the meshes its objects draw and collide with, and the geometry its

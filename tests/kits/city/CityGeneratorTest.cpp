@@ -51,3 +51,17 @@ TEST_F(CityGeneratorTest, UnknownCityIsLoggedNotThrown) {
   EXPECT_FALSE(city->built());
   EXPECT_TRUE(logs.Contains("atlantis"));
 }
+
+#include "engine/navigation/NavMeshSurface.h"
+
+TEST_F(CityGeneratorTest, PedestriansCanWalkFromOneSidewalkToAnother) {
+  auto* city = CreateWith<CityGenerator>("City");
+  NavMesh& mesh = NavMeshSurface::Of().navMesh();
+  const auto& paths = city->layout().paths;
+  Vector3 from = paths.front().position, to = paths.back().position;
+  NavMeshPath path;
+  ASSERT_TRUE(mesh.FindPath(from, to, path));
+  EXPECT_EQ(path.status, NavPathStatus::Complete);
+  // Nobody walks through a building: the route is longer than the straight line.
+  EXPECT_GT(path.corners.size(), 2u);
+}
