@@ -181,6 +181,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
   p.held = true;
   p.dragging = false;
   p.eligibleForClick = true;
+  p.useDragThreshold = true;
   GameObject* hit = RaycastObject(position);
   UpdateHover(p, hit);
   GameObject* down = hit ? FindHandler<IPointerDownHandler>(hit) : nullptr;
@@ -196,6 +197,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
   if (!IgnoresPresses(press)) RecordPress(press);
   PointerEventData e = EventFor(p);
   Send<IPointerDownHandler>(press, "OnPointerDown", [&](IPointerDownHandler* h) { h->OnPointerDown(e); });
+  if (Pointer* again = Find(pointerId)) again->useDragThreshold = e.useDragThreshold;
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
@@ -204,7 +206,8 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
   p.position = position;
   UpdateHover(p, RaycastObject(position));
   if (!p.held) return;
-  if (!p.dragging && p.drag && Vector2::Distance(position, p.pressPosition) >= dragThreshold) {
+  float threshold = p.useDragThreshold ? dragThreshold : 0.0f;
+  if (!p.dragging && p.drag && position != p.pressPosition && Vector2::Distance(position, p.pressPosition) >= threshold) {
     p.dragging = true;
     PointerEventData e = EventFor(p);
     Send<IBeginDragHandler>(p.drag.get(), "OnBeginDrag", [&](IBeginDragHandler* h) { h->OnBeginDrag(e); });

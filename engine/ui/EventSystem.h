@@ -73,6 +73,7 @@ class EventSystem : public WorldService {
     Ref<GameObject> drag;                  // takes the drags of this press
     bool dragging = false;
     bool eligibleForClick = false;
+    bool useDragThreshold = true;
   };
 
   Pointer& Get(int pointerId);

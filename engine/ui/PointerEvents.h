@@ -23,6 +23,10 @@ struct PointerEventData {
   bool dragging = false;
   bool eligibleForClick = false;
   int clickCount = 0;
+  // Drags begin once the pointer has moved the event system's drag threshold from where it went
+  // down; a pointer-down handler that clears this gets its drags from the first movement
+  // (a joystick).
+  bool useDragThreshold = true;
 
   // A handler that marks the event used tells the sender it was dealt with.
   void Use() { used_ = true; }

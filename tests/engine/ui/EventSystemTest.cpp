@@ -8,6 +8,15 @@
 namespace gc::ui::test {
 namespace {
 
+// A control that follows the finger, with or without waiting for the drag threshold.
+class Stick : public Script, public IPointerDownHandler, public IDragHandler {
+ public:
+  bool immediate = false;
+  int drags = 0;
+  void OnPointerDown(PointerEventData& e) override { e.useDragThreshold = !immediate; }
+  void OnDrag(PointerEventData&) override { ++drags; }
+};
+
 class EventSystemTest : public UiTest {
  protected:
   EventSystemTest() {
@@ -125,6 +134,22 @@ TEST_F(EventSystemTest, EngineMouseAndTouchesReachWidgetsWhileTheGameIsPaused) {
   EXPECT_FALSE(events().IsPointerOverGameObject());
   EXPECT_EQ(Clicked(), (std::vector<std::string>{"Play", "Play"}));
   Time::SetTimeScale(1);
+}
+
+TEST_F(EventSystemTest, DragsWaitForTheThresholdUnlessTheHandlerSaysNot) {
+  auto* loose = MakeImage("Loose", canvas->gameObject(), {0, 0, 100, 100})->gameObject()->AddComponent<Stick>();
+  auto* tight = MakeImage("Tight", canvas->gameObject(), {200, 0, 100, 100})->gameObject()->AddComponent<Stick>();
+  tight->immediate = true;
+  for (int pointer : {0, 1}) {
+    Vector2 at = pointer == 0 ? Vector2{50, 50} : Vector2{250, 50};
+    events().PointerDown(pointer, at);
+    events().PointerMove(pointer, at + Vector2{2, 0});
+    events().PointerMove(pointer, at + Vector2{4, 0});
+  }
+  EXPECT_EQ(loose->drags, 0) << "4 px is inside the threshold";
+  EXPECT_EQ(tight->drags, 2);
+  events().PointerMove(0, {50 + events().dragThreshold + 1, 50});
+  EXPECT_EQ(loose->drags, 1);
 }
 
 TEST_F(EventSystemTest, ExceptionsInHandlersAreLoggedAndRoutingGoesOn) {
