@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -27,6 +28,8 @@ GameSession::GameSession(const CommandLine& cl) {
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   LaunchOptions::current().level = cl.level;
   world_ = std::make_unique<World>();
+  // Built navigation meshes are kept between runs, so a second start skips the build.
+  NavMeshSurface::Of().SetCacheFolder(DataFolder::path() / "navcache");
   pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
   focusSubscription_ = Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
 }

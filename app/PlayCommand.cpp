@@ -4,15 +4,24 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
+#include "app/FrameTarget.h"
 #include "app/GameSession.h"
+#include "app/WindowEventRouter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/GraphicsError.h"
+#include "engine/render/RenderService.h"
 
 namespace gc::app {
 namespace {
 
+constexpr double kHeadlessFrame = 1.0 / 60.0;
 std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
@@ -23,21 +32,64 @@ bool DisplayAvailable() {
   return (display && *display) || (wayland && *wayland);
 }
 
-// Headless frames are 1/60 s of game time each; without a set duration they are paced to real
-// time, so a headless game plays like one.
-int RunHeadless(GameSession& session, const CommandLine& cl) {
-  constexpr double kFrame = 1.0 / 60.0;
-  bool paced = !cl.seconds && !cl.frames;
-  long maxFrames = cl.frames ? *cl.frames : cl.seconds ? static_cast<long>(*cl.seconds / kFrame + 0.5) : -1;
+// How many frames the command line allows: --frames, --seconds at 60 a second, or no end.
+long FrameLimit(const CommandLine& cl) {
+  if (cl.frames) return *cl.frames;
+  if (cl.seconds) return static_cast<long>(*cl.seconds / kHeadlessFrame + 0.5);
+  return -1;
+}
+
+bool ShouldStop(long frame, long limit) {
+  return interrupted || Application::quitRequested() || (limit >= 0 && frame >= limit);
+}
+
+void SaveScreenshot(World& world, const std::string& path) {
+  RenderService::Of(world).SaveScreenshot(path);
+  Debug::Log("screenshot written to " + path);
+}
+
+std::string ScreenshotName() {
+  std::string stamp = WallClock::LocalIsoText();
+  for (char& c : stamp)
+    if (c == ':') c = '-';
+  return (DataFolder::Ensure() / ("screenshot-" + stamp + ".png")).string();
+}
+
+// Headless frames are 1/60 s of game time each; without a set length they keep real time, so a
+// headless game plays like one. With --screenshot they are drawn offscreen.
+int RunHeadless(GameSession& session, const CommandLine& cl, FrameTarget* offscreen) {
+  long limit = FrameLimit(cl);
+  bool paced = limit < 0;
   auto next = std::chrono::steady_clock::now();
-  for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
-    if (interrupted || Application::quitRequested()) break;
-    session.Frame(kFrame);
+  for (long frame = 0; !ShouldStop(frame, limit); ++frame) {
+    session.Frame(kHeadlessFrame);
     if (paced) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
     }
   }
+  if (offscreen) SaveScreenshot(session.world(), cl.screenshot);
+  return 0;
+}
+
+// A window at the display's rate: frames take the real time between them.
+int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) {
+  WindowEventRouter router;
+  long limit = FrameLimit(cl);
+  double played = 0.0;
+  auto last = std::chrono::steady_clock::now();
+  for (long frame = 0; !ShouldStop(frame, cl.seconds ? -1 : limit); ++frame) {
+    window.context().PollEvents([&router](const WindowEvent& e) { router.Route(e); });
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    session.Frame(frame == 0 ? kHeadlessFrame : dt);
+    window.context().SwapBuffers();
+    if (router.TakeScreenshotRequest()) SaveScreenshot(session.world(), ScreenshotName());
+    played += frame == 0 ? kHeadlessFrame : dt;
+    if (cl.seconds && played >= *cl.seconds) break;
+  }
+  if (!cl.screenshot.empty()) SaveScreenshot(session.world(), cl.screenshot);
   return 0;
 }
 
@@ -49,9 +101,24 @@ int RunPlayCommand(const CommandLine& cl) {
   bool headless = cl.headless || !DisplayAvailable();
   if (!cl.headless && headless) Debug::Log("no display found: running headless");
   Application::SetHeadless(headless);
+  std::unique_ptr<FrameTarget> target;
+  try {
+    if (!headless) target = FrameTarget::Window();
+    else if (!cl.screenshot.empty()) target = FrameTarget::Offscreen(1280, 720);
+  } catch (const GraphicsError& e) {
+    std::cerr << "gangcity: cannot draw: " << e.what() << '\n';
+    return 3;
+  }
+  if (!headless) AudioSystem::SetDefaultOutput(AudioOutput::Speakers);
   GameSession session(cl);
+  if (target) RenderService::Of(session.world()).SetServer(&target->renderer());
   if (!session.Start(cl.scene)) return 1;
-  return RunHeadless(session, cl);
+  try {
+    return headless ? RunHeadless(session, cl, target.get()) : RunWindow(session, cl, *target);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "gangcity: " << e.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace gc::app

@@ -1,0 +1,17 @@
+# --headless --screenshot draws offscreen (no display needed) and writes a PNG of the last frame.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(ENV{DISPLAY} "")
+execute_process(COMMAND ${GANGCITY} --headless --scene Sandbox --frames 20 --data-dir ${WORK}
+  --screenshot ${WORK}/shot.png RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gangcity failed (${rc}): ${err}")
+endif()
+file(READ ${WORK}/shot.png head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "shot.png is not a PNG (starts ${head})")
+endif()
+file(SIZE ${WORK}/shot.png size)
+if(size LESS 20000)
+  message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
+endif()
