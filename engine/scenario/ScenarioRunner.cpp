@@ -1,5 +1,6 @@
 #include "engine/scenario/ScenarioRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/NativeBridge.h"
@@ -25,6 +27,8 @@ constexpr const char* kDefaultClock = "2026-06-01T12:00:00";
 class RunContext : public ScenarioContext {
  public:
   RunContext() {
+    // Scenarios share built navigation meshes through the temporary folder, never the data folder.
+    NavMeshSurface::Of().SetCacheFolder(std::filesystem::temp_directory_path() / "gangcity-navcache");
     logId_ = Debug::Subscribe([this](const std::string& m, const std::string&, LogType) { lines_.push_back(m); });
     pauseId_ = Application::SubscribePause([this](bool p) { world_.BroadcastApplicationPause(p); });
     focusId_ = Application::SubscribeFocus([this](bool f) { world_.BroadcastApplicationFocus(f); });
