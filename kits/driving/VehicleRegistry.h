@@ -31,9 +31,10 @@ class VehicleRegistry : public WorldService {
   void Remove(VehicleController* vehicle);
   const std::vector<VehicleController*>& vehicles() const { return live_; }
   const std::vector<VehicleSnapshot>& snapshot() const { return snapshot_; }
+  // Takes the picture now (the loop does it at the start of every physics step).
+  void Capture();
 
  private:
-  void Capture();
   World& world_;
   int system_ = 0;
   std::vector<VehicleController*> live_;  // every one removes itself when it stops being live

@@ -127,9 +127,10 @@ TEST(LaneGraph, RefusesLinksThatLeadNowhereAndGroupsJunctions) {
   CityLayout layout = CityLayout::Generate(d);
   LaneGraph g(layout.lanes);
   EXPECT_EQ(g.junctionCount(), 9) << "a 2 by 2 grid has 3 by 3 crossings";
-  for (int i = 0; i < g.size(); ++i)
-    if (g.node(i).atJunction)
-      for (int j : g.node(i).next) EXPECT_EQ(g.node(j).junction, g.node(i).junction);
+  for (int i = 0; i < g.size(); ++i) {
+    if (!g.node(i).atJunction) continue;
+    for (int j : g.node(i).next) EXPECT_EQ(g.node(j).junction, g.node(i).junction);
+  }
 }
 
 }  // namespace
