@@ -12,7 +12,7 @@ namespace gc::bench {
 
 namespace {
 
-constexpr int kColumns = 50, kRows = 60;
+constexpr int kColumns = 40, kRows = 50;
 constexpr int kBlockColumns = 10, kBlockRows = 10;  // buildings per block
 constexpr float kPitch = 14.0f;
 
@@ -53,7 +53,8 @@ CityView::CityView() {
           float w = dice.Range(6, 10), d = dice.Range(6, 10), h = dice.Range(8, 45);
           Vector3 at{(col - kColumns / 2) * kPitch, h * 0.5f, row * kPitch};
           Color color = palette[static_cast<size_t>(dice.Range(0, 5.99f))];
-          block.AddBox(Matrix4x4::TRS(at, Quaternion::identity(), {w, h, d}), color, {2.0f, std::round(h / 3.5f)});
+          block.AddBox(Matrix4x4::TRS(at, Quaternion::identity(), {w, h, d}), color, {2.0f, std::round(h / 3.5f)},
+                       false);
           buildingBounds_.push_back({at, {w * 0.5f, h * 0.5f, d * 0.5f}});
         }
       blocks_.push_back(block.Build("city block"));
@@ -65,8 +66,14 @@ CityView::CityView() {
   ground_.color = {0.45f, 0.55f, 0.42f, 1};
   const Color cars[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
   for (int i = 0; i < 4; ++i) carBody_[i].color = cars[i];
-  glass_.color = {0.2f, 0.3f, 0.4f, 1};
-  tyre_.color = {0.08f, 0.08f, 0.08f, 1};
+  MeshBuilder car;
+  car.AddBox(Matrix4x4::TRS({0, 0.7f, 0}, {}, {1.8f, 0.7f, 4.2f}));
+  car.AddBox(Matrix4x4::TRS({0, 1.3f, -0.3f}, {}, {1.6f, 0.6f, 2.2f}), {0.2f, 0.3f, 0.4f, 1}, Vector2::one(), false);
+  for (int k = 0; k < 4; ++k) {
+    Vector3 at{k % 2 ? 0.85f : -0.85f, 0.35f, k / 2 ? 1.3f : -1.3f};
+    car.AddCylinder(Matrix4x4::TRS(at, Quaternion::Euler(0, 0, 90), {0.7f, 0.15f, 0.7f}), {0.08f, 0.08f, 0.08f, 1}, 8);
+  }
+  car_ = car.Build("car");
   skin_.color = {0.93f, 0.75f, 0.60f, 1};
   shirt_[0].color = {0.85f, 0.2f, 0.2f, 1};
   shirt_[1].color = {0.2f, 0.6f, 0.3f, 1};
@@ -81,7 +88,7 @@ CityView::CityView() {
 
 RenderCamera CityView::Camera() {
   RenderCamera camera;
-  camera.position = {0, 120, -70};
+  camera.position = {0, 140, -110};
   camera.rotation = Quaternion::Euler(33, 0, 0);
   camera.farClipPlane = 1400;
   camera.fieldOfView = 60;
@@ -133,17 +140,11 @@ void CityView::AddCharacters(float time, RenderScene& scene) const {
 }
 
 void CityView::AddCars(float time, RenderScene& scene) const {
-  const Mesh* wheel = PrimitiveMesh::Get(PrimitiveType::Cylinder).get();
   for (int i = 0; i < kCars; ++i) {
     float lane = (i % 8 - 4) * kPitch - kPitch * 0.5f + (i % 2 ? 1.0f : -1.0f);
     float z = 40.0f + std::fmod(i * 17.0f + time * 8.0f * (i % 2 ? 1.0f : -1.0f) + 400.0f, 200.0f);
     Matrix4x4 car = Matrix4x4::TRS({lane, 0, z}, Quaternion::Euler(0, i % 2 ? 0.0f : 180.0f, 0), Vector3::one());
-    scene.items.push_back({Cube(), &carBody_[i % 4], car * Matrix4x4::TRS({0, 0.7f, 0}, {}, {1.8f, 0.7f, 4.2f})});
-    scene.items.push_back({Cube(), &glass_, car * Matrix4x4::TRS({0, 1.3f, -0.3f}, {}, {1.6f, 0.6f, 2.2f})});
-    for (int k = 0; k < 4; ++k) {
-      Vector3 at{k % 2 ? 0.85f : -0.85f, 0.35f, k / 2 ? 1.3f : -1.3f};
-      scene.items.push_back({wheel, &tyre_, car * Matrix4x4::TRS(at, Quaternion::Euler(0, 0, 90), {0.7f, 0.15f, 0.7f})});
-    }
+    scene.items.push_back({car_.get(), &carBody_[i % 4], car});
   }
 }
 

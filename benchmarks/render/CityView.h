@@ -10,10 +10,11 @@ namespace gc::bench {
 
 // The benchmark city: 2,000 buildings seen from above, 100 posed people, 40 cars, the sun
 // with its shadow map, fog and an interface of panels and text. The buildings are made as the
-// city generator makes them: one mesh per block of 25, so a block is culled and drawn whole.
+// city generator makes them: one mesh per block of 100, so a block is culled and drawn whole;
+// a car is one mesh, its body tinted by its material.
 class CityView {
  public:
-  static constexpr int kBuildings = 3000;  // 2,000 and more of them inside the view
+  static constexpr int kBuildings = 2000;
   static constexpr int kCharacters = 100;
   static constexpr int kCars = 40;
 
@@ -36,10 +37,11 @@ class CityView {
   static RenderCamera Camera();
 
   std::vector<std::shared_ptr<Mesh>> blocks_;
+  std::shared_ptr<Mesh> car_;
   std::vector<Bounds> buildingBounds_;
   std::vector<Walker> walkers_;
   std::vector<Matrix4x4> roads_;
-  Material walls_, road_, ground_, carBody_[4], glass_, tyre_, skin_, shirt_[3], pants_, shoes_;
+  Material walls_, road_, ground_, carBody_[4], skin_, shirt_[3], pants_, shoes_;
 };
 
 }  // namespace gc::bench

@@ -12,7 +12,6 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GraphicsError.h"
 #include "engine/render/SceneBatcher.h"
-#include "engine/render/ShadowFit.h"
 
 namespace gc::bench {
 namespace {
@@ -110,12 +109,8 @@ void CityFrameCpu(benchmark::State& state) {
     const RenderCamera& camera = scene.cameras[0];
     float aspect = static_cast<float>(kWidth) / kHeight;
     batcher.BeginFrame(scene.items);
-    Matrix4x4 light = ShadowFit::Compute(camera, aspect, scene.lights[0].rotation, scene.environment.shadowDistance,
-                                         scene.environment.shadowMapSize);
-    batcher.Build({light, camera.position, scene.lights[0].direction(), ~0u, true}, scene.lights, shadow);
-    batcher.Build({camera.ViewProjection(kWidth, kHeight), camera.position, camera.rotation * Vector3::forward(), ~0u,
-                   false},
-                  scene.lights, view);
+    batcher.Build(SceneBatcher::ShadowView(camera, aspect, scene.lights[0], scene.environment), scene.lights, shadow);
+    batcher.Build(SceneBatcher::CameraView(camera, kWidth, kHeight), scene.lights, view);
     benchmark::DoNotOptimize(view.instances.data());
   }
   state.counters["instances"] = static_cast<double>(view.instances.size());

@@ -108,10 +108,9 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
     pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
                         kShadowNormalOffsetTexels;
   }
-  if (env.fogMode != FogMode::Off) pass.features |= GLSceneProgram::Fog;
+  pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 
-  SceneBatcher::View view{pass.viewProjection, camera.position, pass.forward, camera.cullingMask, false};
-  batcher_.Build(view, scene.lights, view_);
+  batcher_.Build(SceneBatcher::CameraView(camera, width(), height()), scene.lights, view_);
   if (!view_.lights.empty()) pass.features |= GLSceneProgram::PointLights;
   stats_.visibleItems += view_.visibleItems;
   stats_.instances += static_cast<int>(view_.instances.size());
@@ -147,9 +146,8 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || env.shadowMapSize <= 0 ||
       env.shadowDistance <= 0.0f)
     return false;
-  lightViewProjection = ShadowFit::Compute(camera, aspect, sun->rotation, env.shadowDistance, env.shadowMapSize);
-  SceneBatcher::View view{lightViewProjection, sun->position, sun->direction(), camera.cullingMask & sun->cullingMask,
-                          true};
+  SceneBatcher::View view = SceneBatcher::ShadowView(camera, aspect, *sun, env);
+  lightViewProjection = view.viewProjection;
   batcher_.Build(view, scene.lights, shadowView_);
 
   shadowMap_.Prepare(env.shadowMapSize, sun->shadows == LightShadows::Soft);

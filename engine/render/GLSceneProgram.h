@@ -9,7 +9,8 @@ namespace gc {
 // One variant of the lit mesh shader, with the places of its uniforms.
 class GLSceneProgram {
  public:
-  enum Feature : unsigned { Texture = 1, Shadows = 2, PointLights = 4, Fog = 8, FeatureCount = 16 };
+  // Fog takes two bits: its mode (linear, exponential, exponential squared).
+  enum Feature : unsigned { Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, FeatureCount = 32 };
 
   explicit GLSceneProgram(unsigned features);
   void Use() const { program_->Use(); }

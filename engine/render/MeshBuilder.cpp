@@ -55,11 +55,12 @@ void MeshBuilder::AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal, 
   AddGrid(first, 1, 1);
 }
 
-void MeshBuilder::AddBox(const Matrix4x4& transform, Color color, Vector2 uvScale) {
+void MeshBuilder::AddBox(const Matrix4x4& transform, Color color, Vector2 uvScale, bool bottom) {
   size_t first = vertices_.size();
   const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
   for (int axis = 0; axis < 3; ++axis)
     for (float sign : {1.0f, -1.0f}) {
+      if (axis == 1 && sign < 0.0f && !bottom) continue;
       Vector3 n = axes[axis] * sign;
       // Texture up is world up on the sides and forward on top and bottom; right follows from it.
       Vector3 up = axis == 1 ? Vector3::forward() : Vector3::up();

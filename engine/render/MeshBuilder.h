@@ -15,8 +15,10 @@ namespace gc {
 // 1 m across, plane and quad 1 m square.
 class MeshBuilder {
  public:
-  // `uvScale` repeats a texture over the faces (a wall of windows, say).
-  void AddBox(const Matrix4x4& transform, Color color = Color::white(), Vector2 uvScale = Vector2::one());
+  // `uvScale` repeats a texture over the faces (a wall of windows, say). A box standing on the
+  // ground can leave out its bottom, which nobody sees.
+  void AddBox(const Matrix4x4& transform, Color color = Color::white(), Vector2 uvScale = Vector2::one(),
+              bool bottom = true);
   void AddSphere(const Matrix4x4& transform, Color color = Color::white(), int segments = 16, int rings = 10);
   void AddCylinder(const Matrix4x4& transform, Color color = Color::white(), int segments = 16);
   void AddCapsule(const Matrix4x4& transform, Color color = Color::white(), int segments = 16, int rings = 8);

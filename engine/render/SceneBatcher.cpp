@@ -1,6 +1,9 @@
 #include "engine/render/SceneBatcher.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/ShadowFit.h"
 #include <cstring>
 
 namespace gc {
@@ -17,6 +20,8 @@ bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, R
   return b.mesh == mesh && b.texture == texture && b.mode == mode;
 }
 
+float Sqr(float v) { return v * v; }
+
 RenderMode ModeOf(const Material& m) {
   return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
 }
@@ -28,6 +33,28 @@ void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
   seen_.assign(items.size(), 0);
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].mesh) bounds_[i] = items[i].mesh->bounds().Transformed(items[i].localToWorld);
+}
+
+SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight) {
+  View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
+            camera.cullingMask, false};
+  float height = camera.PixelRect(screenWidth, screenHeight).height;
+  if (camera.orthographic) {
+    view.minRadius = height > 0.0f ? kDetailPixels * camera.orthographicSize * 2.0f / height : 0.0f;
+  } else {
+    float focal = height * 0.5f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    view.minRadiusPerDepth = focal > 0.0f ? kDetailPixels / focal : 0.0f;
+  }
+  return view;
+}
+
+SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, float aspect, const RenderLight& sun,
+                                            const RenderEnvironment& environment) {
+  View view{ShadowFit::Compute(camera, aspect, sun.rotation, environment.shadowDistance, environment.shadowMapSize),
+            sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
+  view.minRadius =
+      ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize) * kDetailPixels;
+  return view;
 }
 
 int SceneBatcher::seenCount() const {
@@ -131,8 +158,10 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     RenderMode mode = ModeOf(m);
     if (view.shadowCasters && (!item.castShadows || mode != RenderMode::Opaque)) continue;
     if (!frustum.Intersects(bounds_[i])) continue;
-    if (!view.shadowCasters) seen_[i] = 1;
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
+    if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * std::max(depth, 0.0f)))
+      continue;
+    if (!view.shadowCasters) seen_[i] = 1;
     uint64_t look = view.shadowCasters ? 0 : ((m.mainTexture ? m.mainTexture->id() : 0) << 2) | static_cast<uint64_t>(mode);
     SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i)};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);

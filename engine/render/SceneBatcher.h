@@ -6,6 +6,8 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/render/RenderCamera.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderLight.h"
 
 namespace gc {
@@ -26,7 +28,18 @@ class SceneBatcher {
     Vector3 forward;
     uint32_t cullingMask = 0xffffffffu;
     bool shadowCasters = false;  // only opaque casters, grouped by mesh alone
+    // Details too small to see are left out: an item whose bounding radius is under
+    // minRadius + minRadiusPerDepth * depth (about a pixel, or a shadow texel) is not drawn.
+    float minRadius = 0.0f;
+    float minRadiusPerDepth = 0.0f;
   };
+  // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
+  static constexpr float kDetailPixels = 0.75f;
+  // A camera's view of a screen of this size.
+  static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight);
+  // The sun's view for the shadow casters of what `camera` sees.
+  static View ShadowView(const RenderCamera& camera, float aspect, const RenderLight& sun,
+                         const RenderEnvironment& environment);
   void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
 
   // Whether the item of that index was inside any view built this frame.

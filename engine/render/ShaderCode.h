@@ -4,7 +4,8 @@
 namespace gc::ShaderCode {
 
 // Lit meshes, drawn instanced: per-instance matrix, colour, glow, texture transform and lights.
-// Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, FOG): a software rasteriser
+// Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, FOG with FOG_MODE 1 linear,
+// 2 exponential, 3 exponential squared): a software rasteriser
 // pays for every instruction of every pixel, branches included, so absent features cost nothing.
 inline constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -25,7 +26,7 @@ uniform vec3 u_eye;
 uniform vec3 u_eyeForward;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowNormalOffset;
-uniform vec4 u_fog;  // mode (1 linear, 2 exp, 3 exp2), start, end, density
+uniform vec4 u_fog;  // unused, start, end, density
 
 out vec3 v_normal;
 out vec4 v_color;
@@ -34,8 +35,7 @@ flat out vec4 v_emission;  // rgb glow; w: 1 unlit
 out vec2 v_uv;
 #endif
 #ifdef SHADOWS
-out vec3 v_shadowCoord;
-flat out float v_noShadow;
+out vec3 v_shadowCoord;  // z of -1 marks a surface that takes no shadow
 #endif
 #ifdef POINT_LIGHTS
 out vec3 v_worldPos;
@@ -62,8 +62,8 @@ void main() {
 #endif
 #ifdef SHADOWS
   v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
-  v_shadowCoord.z = min(v_shadowCoord.z, 1.0);  // past the map's far side compares as open sky
-  v_noShadow = float(flags / 2);
+  // Past the map's far side compares as open sky; so does -1, for surfaces that take no shadow.
+  v_shadowCoord.z = mix(min(v_shadowCoord.z, 1.0), -1.0, float(flags / 2));
 #endif
 #ifdef POINT_LIGHTS
   v_worldPos = world.xyz;
@@ -72,8 +72,13 @@ void main() {
 #ifdef FOG
   // Depth along the view is linear across a triangle, so the linear fog needs no per-pixel distance.
   float d = dot(world.xyz - u_eye, u_eyeForward);
-  v_fog = u_fog.x < 1.5 ? (u_fog.z - d) / max(u_fog.z - u_fog.y, 1e-4)
-        : u_fog.x < 2.5 ? exp(-u_fog.w * d) : exp(-(u_fog.w * d) * (u_fog.w * d));
+#if FOG_MODE == 1
+  v_fog = (u_fog.z - d) / max(u_fog.z - u_fog.y, 1e-4);
+#elif FOG_MODE == 2
+  v_fog = exp(-u_fog.w * d);
+#else
+  v_fog = exp(-(u_fog.w * d) * (u_fog.w * d));
+#endif
 #endif
   gl_Position = u_viewProj * world;
 }
@@ -101,7 +106,6 @@ in vec2 v_uv;
 #endif
 #ifdef SHADOWS
 in vec3 v_shadowCoord;
-flat in float v_noShadow;
 #endif
 #ifdef POINT_LIGHTS
 in vec3 v_worldPos;
@@ -137,7 +141,7 @@ void main() {
 #ifdef SHADOWS
   // Outside the map counts as lit: its border texels keep the cleared depth of 1.
   float shadow = texture(u_shadowMap, v_shadowCoord);
-  sun *= max(mix(1.0, shadow, u_shadowStrength), v_noShadow);
+  sun *= mix(1.0, shadow, u_shadowStrength);
 #endif
   vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
 #ifdef POINT_LIGHTS

@@ -61,10 +61,10 @@ TEST_F(CharacterModelTest, PoseComesFromTheAnimatorWhenThereIsOne) {
 }
 
 TEST_F(CharacterModelTest, ManyCharactersShareAFewDraws) {
-  MakeCamera()->gameObject()->transform()->SetPosition({0, 1, -25});
+  MakeCamera()->gameObject()->transform()->SetPosition({0, 1, -8});
   MakeSun();
   for (int i = 0; i < 30; ++i) {
-    CharacterModel* c = MakeHero({float(i % 10) * 2 - 9, 0, float(i / 10) * 3});
+    CharacterModel* c = MakeHero({float(i % 10) * 1.2f - 5.4f, 0, float(i / 10) * 2});
     c->state = i % 2 ? "Walk" : "Run";
     c->shirtColor = {float(i) / 30, 0.5f, 0.5f, 1};
   }
