@@ -14,6 +14,7 @@
 #include "engine/platform/NativePrefs.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "kits/touchinput/ObjectPointer.h"
 
 namespace gc::app {
 
@@ -30,6 +31,7 @@ GameSession::GameSession(const CommandLine& cl) {
   world_ = std::make_unique<World>();
   // Built navigation meshes are kept between runs, so a second start skips the build.
   NavMeshSurface::Of().SetCacheFolder(DataFolder::path() / "navcache");
+  ObjectPointer::Of(*world_);
   pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
   focusSubscription_ = Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
 }
