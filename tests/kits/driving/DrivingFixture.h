@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "kits/driving/BikeController.h"
 #include "kits/driving/CarController.h"
 #include "kits/driving/CarDoor.h"
 #include "kits/driving/Driver.h"
@@ -84,6 +85,30 @@ class DrivingWorld : public TestWorld {
     trigger->SetSize({1.0f, 2.0f, 1.6f});
     door->AddComponent<CarDoor>();
     return car->AddComponent<CarController>();
+  }
+
+  // A 220 kg motorbike on two wheels.
+  BikeController* Bike(Vector3 at = {0, 0.8f, 0}) {
+    GameObject* bike = Create("Bike");
+    bike->SetLayer(10);
+    bike->transform()->SetPosition(at);
+    auto* box = bike->AddComponent<BoxCollider>();
+    box->SetSize({0.5f, 0.7f, 1.9f});
+    box->SetCenter({0, 0.3f, 0});
+    bike->AddComponent<Rigidbody>()->SetMass(220.0f);
+    for (float z : {0.72f, -0.72f}) {
+      GameObject* w = Create("Wheel", bike->transform());
+      w->SetLayer(10);
+      w->transform()->SetLocalPosition({0, -0.25f, z});
+      auto* wheel = w->AddComponent<WheelCollider>();
+      wheel->SetRadius(0.32f);
+      wheel->SetSuspensionDistance(0.15f);
+      wheel->SetSuspensionSpring({20000.0f, 2500.0f});
+    }
+    GameObject* rider = Create("Rider", bike->transform());
+    auto* controller = bike->AddComponent<BikeController>();
+    controller->leanModel = rider->transform();
+    return controller;
   }
 
   // The hero: a capsule on a body on the hero layer, with the on-foot control and the driver.
