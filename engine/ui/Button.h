@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/EventBinding.h"
 
 namespace gc::ui {
 
@@ -8,7 +8,7 @@ namespace gc::ui {
 // button is interactable and active.
 class Button final : public Selectable, public IPointerClickHandler {
  public:
-  UiEvent onClick;
+  BindingList onClick;
 
   // Clicks the button from code: ignored unless it is interactable, active and on a shown
   // canvas; otherwise it becomes the pressed and selected object and onClick runs.

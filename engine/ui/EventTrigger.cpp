@@ -22,7 +22,7 @@ void EventTrigger::Fire(EventTriggerType type) {
   // A callback may edit the list: each entry runs from a copy.
   for (size_t i = 0; i < triggers.size(); ++i) {
     if (triggers[i].eventID != type) continue;
-    UiEvent callback = triggers[i].callback;
+    BindingList callback = triggers[i].callback;
     callback.Invoke(where);
   }
 }
@@ -40,7 +40,7 @@ void ValueTraits<ui::EventTriggerEntry>::Read(const Json& j, ui::EventTriggerEnt
       ValueTraits<ui::EventTriggerType>::Read(value, v.eventID, ctx);
     } else if (key == "callback") {
       try {
-        ValueTraits<ui::UiEvent>::Read(value, v.callback, ctx);
+        ValueTraits<BindingList>::Read(value, v.callback, ctx);
       } catch (const FieldError& e) {
         throw FieldError("callback" + std::string(e.what()[0] == '[' ? "" : ": ") + e.what());
       }
@@ -53,12 +53,12 @@ void ValueTraits<ui::EventTriggerEntry>::Read(const Json& j, ui::EventTriggerEnt
 
 Json ValueTraits<ui::EventTriggerEntry>::Write(const ui::EventTriggerEntry& v) {
   return {{"eventID", ValueTraits<ui::EventTriggerType>::Write(v.eventID)},
-          {"callback", ValueTraits<ui::UiEvent>::Write(v.callback)}};
+          {"callback", ValueTraits<BindingList>::Write(v.callback)}};
 }
 
 void ValueTraits<ui::EventTriggerEntry>::Copy(ui::EventTriggerEntry& d, const ui::EventTriggerEntry& s, const CloneMap& m) {
   d.eventID = s.eventID;
-  ValueTraits<ui::UiEvent>::Copy(d.callback, s.callback, m);
+  ValueTraits<BindingList>::Copy(d.callback, s.callback, m);
 }
 
 }  // namespace gc

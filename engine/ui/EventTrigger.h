@@ -4,7 +4,7 @@
 
 #include "engine/core/Script.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/EventBinding.h"
 
 namespace gc::ui {
 
@@ -12,7 +12,7 @@ enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp,
 
 struct EventTriggerEntry {
   EventTriggerType eventID = EventTriggerType::PointerDown;
-  UiEvent callback;
+  BindingList callback;
 };
 
 // Calls bindings on pointer events of its widget ("the fire button is held while the pointer is

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/EventBinding.h"
 
 namespace gc::ui {
 
@@ -17,7 +17,7 @@ class Slider final : public Selectable, public IDragHandler {
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   SliderDirection direction = SliderDirection::LeftToRight;
-  UiEvent onValueChanged;
+  BindingList onValueChanged;
 
   float minValue() const { return min_; }
   void SetMinValue(float v);

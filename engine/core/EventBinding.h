@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
-namespace gc::ui {
+namespace gc {
 
 // The fixed argument a binding passes: nothing, a bool, an int, a float, a text or an object.
-struct UiArgument {
+struct BindingArgument {
   ArgKind kind = ArgKind::None;
   bool boolValue = false;
   int intValue = 0;
@@ -20,25 +20,26 @@ struct UiArgument {
   MethodArg ToMethodArg() const;
 };
 
-// A call a widget makes when it fires: a reflected method of a component of the target object.
+// A call made by name when something fires (a button, a trigger zone, a timer): a reflected
+// method of a component of the target object.
 // In scene text: { "target": "#id", "method": "PlayBGMusic", "arg": true }, with optional
 // "component": "UIManager" to pick the component. "arg" may be a bool, a number, a text, an
 // object ("#id"), or a tagged value {"bool"|"int"|"float"|"text"|"object": v} when plain JSON
 // would read differently (a text that starts with '#', a float written 2).
-struct UiBinding {
+struct EventBinding {
   Ref<GameObject> target;
   std::string component;
   std::string method;
-  UiArgument argument;
+  BindingArgument argument;
   bool hasArgument = false;
 };
 
-// What a widget calls when it fires: its bindings in order, then code listeners in order. A
+// What fires together (a button's clicks, a zone's entries): its bindings in order, then code listeners in order. A
 // binding whose target is gone, or whose method is missing or refuses the argument, is reported
 // in the log and the rest still run; so is anything a called method throws.
-class UiEvent {
+class BindingList {
  public:
-  std::vector<ui::UiBinding> bindings;
+  std::vector<EventBinding> bindings;
 
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
@@ -55,26 +56,23 @@ class UiEvent {
   std::vector<std::function<void()>> listeners_;
 };
 
-}  // namespace gc::ui
-
-namespace gc {
 
 template <>
-struct ValueTraits<ui::UiBinding> {
+struct ValueTraits<EventBinding> {
   static const char* Name() { return "binding"; }
-  static void Read(const Json& j, ui::UiBinding& v, LoadContext& ctx);
-  static Json Write(const ui::UiBinding& v);
-  static void Copy(ui::UiBinding& d, const ui::UiBinding& s, const CloneMap& m);
+  static void Read(const Json& j, EventBinding& v, LoadContext& ctx);
+  static Json Write(const EventBinding& v);
+  static void Copy(EventBinding& d, const EventBinding& s, const CloneMap& m);
 };
 
 // A list of bindings in scene text; code listeners are not copied with the widget.
 template <>
-struct ValueTraits<ui::UiEvent> {
+struct ValueTraits<BindingList> {
   static const char* Name() { return "list of bindings"; }
-  static void Read(const Json& j, ui::UiEvent& v, LoadContext& ctx) { ValueTraits<std::vector<ui::UiBinding>>::Read(j, v.bindings, ctx); }
-  static Json Write(const ui::UiEvent& v) { return ValueTraits<std::vector<ui::UiBinding>>::Write(v.bindings); }
-  static void Copy(ui::UiEvent& d, const ui::UiEvent& s, const CloneMap& m) {
-    ValueTraits<std::vector<ui::UiBinding>>::Copy(d.bindings, s.bindings, m);
+  static void Read(const Json& j, BindingList& v, LoadContext& ctx) { ValueTraits<std::vector<EventBinding>>::Read(j, v.bindings, ctx); }
+  static Json Write(const BindingList& v) { return ValueTraits<std::vector<EventBinding>>::Write(v.bindings); }
+  static void Copy(BindingList& d, const BindingList& s, const CloneMap& m) {
+    ValueTraits<std::vector<EventBinding>>::Copy(d.bindings, s.bindings, m);
   }
 };
 

@@ -1,9 +1,9 @@
-#include "engine/ui/UiEvent.h"
+#include "engine/core/EventBinding.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Script.h"
 
-namespace gc::ui {
+namespace gc {
 namespace {
 
 struct MethodTarget {
@@ -23,12 +23,12 @@ MethodTarget FindMethod(GameObject* go, const std::string& componentType, const 
   return {};
 }
 
-std::string Describe(const UiBinding& b, GameObject* go) {
+std::string Describe(const EventBinding& b, GameObject* go) {
   std::string target = go ? "\"" + go->path() + "\"" : "a destroyed object";
   return (b.component.empty() ? "" : b.component + ".") + b.method + " on " + target;
 }
 
-void InvokeBinding(const UiBinding& b, const std::string& where, const MethodArg* dynamicArg) {
+void InvokeBinding(const EventBinding& b, const std::string& where, const MethodArg* dynamicArg) {
   GameObject* go = b.target.get();
   if (!go) {
     Debug::LogWarning(where + ": the target of the binding " + b.method + " is gone");
@@ -55,8 +55,8 @@ void InvokeBinding(const UiBinding& b, const std::string& where, const MethodArg
 }
 
 // Reads a binding's argument; object references resolve once the file's objects exist.
-void ReadArgument(const Json& j, UiBinding& v, LoadContext& ctx) {
-  UiArgument& a = v.argument;
+void ReadArgument(const Json& j, EventBinding& v, LoadContext& ctx) {
+  BindingArgument& a = v.argument;
   v.hasArgument = !j.is_null();
   if (j.is_null()) return;
   Json value = j;
@@ -68,7 +68,7 @@ void ReadArgument(const Json& j, UiBinding& v, LoadContext& ctx) {
   }
   auto readObject = [&](const Json& text) {
     a.kind = ArgKind::Object;
-    UiArgument* target = &a;
+    BindingArgument* target = &a;
     ctx.Defer([text, target, &ctx] { target->objectValue = ResolveObjectText(text, ctx); });
   };
   if (tag == "bool" || (tag.empty() && value.is_boolean())) {
@@ -109,7 +109,7 @@ Json ReferenceText(const GameObject* go) {
 
 }  // namespace
 
-MethodArg UiArgument::ToMethodArg() const {
+MethodArg BindingArgument::ToMethodArg() const {
   switch (kind) {
     case ArgKind::None: return std::monostate{};
     case ArgKind::Bool: return boolValue;
@@ -121,11 +121,11 @@ MethodArg UiArgument::ToMethodArg() const {
   return std::monostate{};
 }
 
-void UiEvent::Invoke(const std::string& where, const MethodArg* dynamicArg) const {
+void BindingList::Invoke(const std::string& where, const MethodArg* dynamicArg) const {
   // A call may change this event or destroy its widget: run over copies.
-  std::vector<UiBinding> calls = bindings;
+  std::vector<EventBinding> calls = bindings;
   std::vector<std::function<void()>> listeners = listeners_;
-  for (const UiBinding& b : calls) InvokeBinding(b, where, dynamicArg);
+  for (const EventBinding& b : calls) InvokeBinding(b, where, dynamicArg);
   for (const auto& listener : listeners) {
     try {
       listener();
@@ -135,13 +135,13 @@ void UiEvent::Invoke(const std::string& where, const MethodArg* dynamicArg) cons
   }
 }
 
-void UiEvent::AddBinding(GameObject* target, std::string method, MethodArg arg, std::string component) {
-  UiBinding& b = bindings.emplace_back();
+void BindingList::AddBinding(GameObject* target, std::string method, MethodArg arg, std::string component) {
+  EventBinding& b = bindings.emplace_back();
   b.target = target;
   b.method = std::move(method);
   b.component = std::move(component);
   b.hasArgument = !std::holds_alternative<std::monostate>(arg);
-  UiArgument& a = b.argument;
+  BindingArgument& a = b.argument;
   if (auto* v = std::get_if<bool>(&arg)) a.kind = ArgKind::Bool, a.boolValue = *v;
   else if (auto* v = std::get_if<int>(&arg)) a.kind = ArgKind::Int, a.intValue = *v;
   else if (auto* v = std::get_if<float>(&arg)) a.kind = ArgKind::Float, a.floatValue = *v;
@@ -149,11 +149,8 @@ void UiEvent::AddBinding(GameObject* target, std::string method, MethodArg arg, 
   else if (auto* v = std::get_if<Object*>(&arg)) a.kind = ArgKind::Object, a.objectValue = *v;
 }
 
-}  // namespace gc::ui
 
-namespace gc {
-
-void ValueTraits<ui::UiBinding>::Read(const Json& j, ui::UiBinding& v, LoadContext& ctx) {
+void ValueTraits<EventBinding>::Read(const Json& j, EventBinding& v, LoadContext& ctx) {
   if (!j.is_object()) ThrowFieldType("binding object {target, method}", j);
   for (const auto& [key, value] : j.items())
     if (key != "target" && key != "method" && key != "component" && key != "arg")
@@ -164,13 +161,13 @@ void ValueTraits<ui::UiBinding>::Read(const Json& j, ui::UiBinding& v, LoadConte
   v.component = j.value("component", std::string());
   if (!v.component.empty() && !TypeRegistry::Find(v.component))
     throw FieldError("binding " + v.method + ": unknown component type " + v.component);
-  ui::ReadArgument(j.contains("arg") ? j["arg"] : Json(), v, ctx);
+  ReadArgument(j.contains("arg") ? j["arg"] : Json(), v, ctx);
   Json target = j["target"];
-  ui::UiBinding* binding = &v;
+  EventBinding* binding = &v;
   ctx.Defer([target, binding, &ctx] {
     GameObject* go = ResolveObjectText(target, ctx);
     binding->target = go;
-    ui::MethodTarget found = ui::FindMethod(go, binding->component, binding->method);
+    MethodTarget found = FindMethod(go, binding->component, binding->method);
     if (!found.method)
       throw FieldError("binding: no component " + (binding->component.empty() ? "" : "of type " + binding->component + " ") +
                        "of \"" + go->path() + "\" has a method " + binding->method);
@@ -178,11 +175,11 @@ void ValueTraits<ui::UiBinding>::Read(const Json& j, ui::UiBinding& v, LoadConte
   });
 }
 
-Json ValueTraits<ui::UiBinding>::Write(const ui::UiBinding& v) {
-  Json j = {{"target", ui::ReferenceText(v.target.get())}, {"method", v.method}};
+Json ValueTraits<EventBinding>::Write(const EventBinding& v) {
+  Json j = {{"target", ReferenceText(v.target.get())}, {"method", v.method}};
   if (!v.component.empty()) j["component"] = v.component;
   if (!v.hasArgument) return j;
-  const ui::UiArgument& a = v.argument;
+  const BindingArgument& a = v.argument;
   switch (a.kind) {
     case ArgKind::None: break;
     case ArgKind::Bool: j["arg"] = a.boolValue; break;
@@ -193,14 +190,14 @@ Json ValueTraits<ui::UiBinding>::Write(const ui::UiBinding& v) {
       Object* o = a.objectValue.get();
       auto* go = dynamic_cast<GameObject*>(o);
       if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
-      j["arg"] = Json{{"object", ui::ReferenceText(go)}};
+      j["arg"] = Json{{"object", ReferenceText(go)}};
       break;
     }
   }
   return j;
 }
 
-void ValueTraits<ui::UiBinding>::Copy(ui::UiBinding& d, const ui::UiBinding& s, const CloneMap& m) {
+void ValueTraits<EventBinding>::Copy(EventBinding& d, const EventBinding& s, const CloneMap& m) {
   d = s;
   d.target = m.Remap(s.target.get());
   d.argument.objectValue = m.Remap(s.argument.objectValue.get());
