@@ -1,0 +1,91 @@
+#include "engine/physics/SceneEventRelay.h"
+
+#include "engine/core/Reflection.h"
+#include "tests/engine/physics/ComponentFixture.h"
+
+namespace gc::test {
+namespace {
+
+// What the relay calls: a counter with a reflected method taking an int.
+class Counter : public Script {
+ public:
+  int total = 0;
+  int calls = 0;
+  void Add(int amount) {
+    total += amount;
+    ++calls;
+  }
+};
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc {
+using test::Counter;
+GC_REFLECT(Counter, Script) { type.Method("Add", &Counter::Add); }
+}  // namespace gc
+
+namespace gc::test {
+namespace {
+
+class SceneEventRelayTest : public PhysicsComponents {
+ protected:
+  SceneEventRelayTest() {
+    counter = CreateWith<Counter>("Manager");
+    zone = Create("Zone");
+    zone->SetActive(false);
+    zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    relay = zone->AddComponent<SceneEventRelay>();
+  }
+  void Bind(BindingList& list, int amount) { list.AddBinding(counter->gameObject(), "Add", MethodArg{amount}); }
+  GameObject* Walker(const std::string& tag, Vector3 at) {
+    GameObject* w = Ball("Walker", at);
+    w->GetComponent<Rigidbody>()->SetUseGravity(false);
+    w->SetTag(tag);
+    return w;
+  }
+  Counter* counter;
+  GameObject* zone;
+  SceneEventRelay* relay;
+};
+
+TEST_F(SceneEventRelayTest, TriggerEntryFiltersByTagAndFiresOnce) {
+  relay->triggerTag = "Player";
+  relay->once = true;
+  Bind(relay->onTriggerEnter, 5);
+  zone->SetActive(true);
+  GameObject* stranger = Walker("Untagged", {0, 0, 0});
+  Frames(3);
+  EXPECT_EQ(counter->calls, 0) << "wrong tag";
+  Object::Destroy(stranger);
+  GameObject* hero = Walker("Player", {0, 0, 0});
+  Frames(3);
+  EXPECT_EQ(counter->total, 5);
+  hero->transform()->SetPosition({20, 0, 0});
+  Frames(3);
+  hero->transform()->SetPosition({0, 0, 0});
+  Frames(3);
+  EXPECT_EQ(counter->calls, 1) << "once";
+}
+
+TEST_F(SceneEventRelayTest, EnableDisableDestroyAndDelay) {
+  Bind(relay->onEnable, 1);
+  Bind(relay->onDisable, 10);
+  Bind(relay->onDestroy, 100);
+  Bind(relay->afterDelay, 1000);
+  relay->delay = 0.5f;
+  zone->SetActive(true);
+  EXPECT_EQ(counter->total, 1);
+  Seconds(0.4);
+  EXPECT_EQ(counter->total, 1);
+  Seconds(0.2);
+  EXPECT_EQ(counter->total, 1001);
+  zone->SetActive(false);
+  EXPECT_EQ(counter->total, 1011);
+  Object::Destroy(zone);
+  Frames(1);
+  EXPECT_EQ(counter->total, 1111);
+}
+
+}  // namespace
+}  // namespace gc::test
