@@ -17,7 +17,9 @@
 #include "game/session/LevelStats.h"
 #include "game/session/TypeLookup.h"
 #include "game/session/UIManager.h"
+#include "kits/driving/GameInterface.h"
 #include "kits/driving/HeroCamera.h"
+#include "kits/driving/MiniMap.h"
 
 namespace gc {
 
@@ -30,6 +32,8 @@ GC_REFLECT(GameManager, Script) {
       .Field("mainCanvas", &GameManager::mainCanvas)
       .Field("healthSlider", &GameManager::healthSlider)
       .Field("uiManRef", &GameManager::uiManRef)
+      .Field("gameUiController", &GameManager::gameUiController)
+      .Field("miniMapCanvas", &GameManager::miniMapCanvas)
       .Field("mainPlayers", &GameManager::mainPlayers)
       .Field("playerHealth", &GameManager::playerHealth)
       .Field("mainLevels", &GameManager::mainLevels)
@@ -174,6 +178,8 @@ void GameManager::SetPlayer() {
   auto* follow = CameraScript->GetComponent<HeroCamera>();
   follow->target = mainPlayers;
   follow->controller = mainPlayers->GetComponent<Rigidbody>();
+  gameUiController->playerControl->SetActive(true);
+  miniMapCanvas->target = mainPlayers;
 }
 
 void GameManager::PlayerPositions() {

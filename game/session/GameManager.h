@@ -7,7 +7,9 @@
 
 namespace gc {
 
+class GameInterface;
 class LevelStats;
+class MiniMap;
 class UIManager;
 namespace ui {
 class Canvas;
@@ -33,6 +35,8 @@ class GameManager : public Script {
   Ref<ui::Canvas> mainCanvas;
   Ref<ui::Slider> healthSlider;
   Ref<UIManager> uiManRef;
+  Ref<GameInterface> gameUiController;
+  Ref<MiniMap> miniMapCanvas;
   Ref<Transform> mainPlayers;
   float playerHealth = 100.0f;
   Ref<Transform> mainLevels;

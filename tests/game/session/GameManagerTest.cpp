@@ -76,12 +76,15 @@ TEST_F(GameManagerTest, TheHeroIsPlacedAndHandedOverAfterAFifthOfASecond) {
   Seconds(0.15);
   EXPECT_FALSE(hero->activeSelf());
   EXPECT_FALSE(manager->activePlayer());
+  EXPECT_FALSE(panels->playerControl->activeSelf());
   Seconds(0.1);
   EXPECT_TRUE(hero->activeSelf());
   EXPECT_EQ(manager->activePlayer().get(), hero);
   EXPECT_EQ(hero->transform()->position(), starts[6]->position());
   EXPECT_EQ(follow->target.get(), hero->transform());
   EXPECT_EQ(follow->controller.get(), heroBody);
+  EXPECT_TRUE(panels->playerControl->activeSelf());
+  EXPECT_EQ(minimap->target.get(), hero->transform());
 }
 
 TEST_F(GameManagerTest, OnlyTheStoryLevelsOpenWithTheCutSceneCamera) {

@@ -19,7 +19,9 @@
 #include "game/session/LevelStats.h"
 #include "game/session/LoadingHandler.h"
 #include "game/session/UIManager.h"
+#include "kits/driving/GameInterface.h"
 #include "kits/driving/HeroCamera.h"
+#include "kits/driving/MiniMap.h"
 #include "tests/game/session/StandIns.h"
 #include "tests/game/session/SessionWorld.h"
 
@@ -72,6 +74,8 @@ class MissionFixture : public SessionWorld {
   GameObject* cameraAnim = nullptr;
   ui::Canvas* controls = nullptr;
   ui::Slider* health = nullptr;
+  GameInterface* panels = nullptr;
+  MiniMap* minimap = nullptr;
   GameObject* levelContainer = nullptr;
   std::vector<LevelStats*> levels;
   std::vector<Transform*> starts;
@@ -121,6 +125,9 @@ class MissionFixture : public SessionWorld {
     health = Panel("Health", controls->transform(), true)->AddComponent<ui::Slider>();
     health->SetMaxValue(100.0f);
     health->SetValue(100.0f);
+    panels = Create("ControlPanels", controls->transform())->AddComponent<GameInterface>();
+    panels->playerControl = Panel("PlayerControl", controls->transform());
+    minimap = Panel("MiniMap", controls->transform(), true)->AddComponent<MiniMap>();
     hero = Create("Hero");
     heroControl = hero->AddComponent<HeroControlStandIn>();
     heroBody = hero->AddComponent<Rigidbody>();
@@ -206,6 +213,8 @@ class MissionFixture : public SessionWorld {
     manager->mainCanvas = controls;
     manager->healthSlider = health;
     manager->uiManRef = ui;
+    manager->gameUiController = panels;
+    manager->miniMapCanvas = minimap;
     manager->mainPlayers = hero->transform();
     manager->mainLevels = levelContainer->transform();
     for (Transform* start : starts) manager->playerPositions.push_back(start);
