@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Assets.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/kits/driving/DrivingFixture.h"
 
@@ -65,6 +67,37 @@ TEST_F(OnFoot, RunsTheWayTheCameraLooks) {
   Input::SetVirtualAxis("VerticalJoystick", 0.0f);
   Seconds(1.0);
   EXPECT_LT(body->velocity().magnitude(), 0.1f);
+}
+
+TEST_F(OnFoot, DrivesTheHerosAnimatorThroughAJumpAndARun) {
+  auto* animator = hero->gameObject()->AddComponent<Animator>();
+  animator->SetController(Assets::Load<AnimatorController>("hero"));
+  control->animator = animator;
+  Frames(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
+  dispatcher.jump = true;
+  bool jumped = false;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    jumped = jumped || animator->GetCurrentAnimatorStateInfo(0).IsName("Jump");
+  }
+  EXPECT_TRUE(jumped);
+  Seconds(1.5);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
+  // Off a ledge he falls, whatever the jetpack's own ground flag says, and lands again.
+  hero->transform()->SetPosition({0, 4, 0});
+  bool fell = false;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    fell = fell || animator->GetCurrentAnimatorStateInfo(0).IsName("Airborne");
+  }
+  EXPECT_TRUE(fell);
+  Seconds(1.5);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
+  Input::SetVirtualAxis("VerticalJoystick", 1.0f);
+  Seconds(1.0);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f) << "full stick runs";
+  EXPECT_TRUE(animator->GetBool("Grounded"));
 }
 
 TEST_F(OnFoot, StandsAsideWhileTheGameFliesHim) {
