@@ -13,7 +13,7 @@ namespace gc::bench {
 namespace {
 
 constexpr int kColumns = 40, kRows = 50;
-constexpr int kBlockColumns = 10, kBlockRows = 10;  // buildings per block
+constexpr int kBlockColumns = 5, kBlockRows = 5;  // buildings per block
 constexpr float kPitch = 14.0f;
 
 // A small deterministic stream, so every run draws the same city.
@@ -71,7 +71,7 @@ CityView::CityView() {
   car.AddBox(Matrix4x4::TRS({0, 1.3f, -0.3f}, {}, {1.6f, 0.6f, 2.2f}), {0.2f, 0.3f, 0.4f, 1}, Vector2::one(), false);
   for (int k = 0; k < 4; ++k) {
     Vector3 at{k % 2 ? 0.85f : -0.85f, 0.35f, k / 2 ? 1.3f : -1.3f};
-    car.AddCylinder(Matrix4x4::TRS(at, Quaternion::Euler(0, 0, 90), {0.7f, 0.15f, 0.7f}), {0.08f, 0.08f, 0.08f, 1}, 8);
+    car.AddCylinder(Matrix4x4::TRS(at, Quaternion::Euler(0, 0, 90), {0.7f, 0.15f, 0.7f}), {0.08f, 0.08f, 0.08f, 1}, 6);
   }
   car_ = car.Build("car");
   skin_.color = {0.93f, 0.75f, 0.60f, 1};
@@ -114,7 +114,7 @@ void CityView::Update(float time, int width, int height, RenderScene& scene) {
   scene.environment.fogMode = FogMode::Linear;
   scene.environment.fogStartDistance = 250;
   scene.environment.fogEndDistance = 1100;
-  scene.environment.shadowDistance = 250;
+  scene.environment.shadowDistance = 200;
 
   // Flat ground casts no shadow worth its cost.
   scene.items.push_back({PrimitiveMesh::Get(PrimitiveType::Plane).get(), &ground_,

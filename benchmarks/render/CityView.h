@@ -10,7 +10,7 @@ namespace gc::bench {
 
 // The benchmark city: 2,000 buildings seen from above, 100 posed people, 40 cars, the sun
 // with its shadow map, fog and an interface of panels and text. The buildings are made as the
-// city generator makes them: one mesh per block of 100, so a block is culled and drawn whole;
+// city generator makes them: one mesh per block of 25, so a block is culled and drawn whole;
 // a car is one mesh, its body tinted by its material.
 class CityView {
  public:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -107,9 +108,9 @@ void CityFrameCpu(benchmark::State& state) {
   for (auto _ : state) {
     City().Update(time += kFrameTime, kWidth, kHeight, scene);
     const RenderCamera& camera = scene.cameras[0];
-    float aspect = static_cast<float>(kWidth) / kHeight;
     batcher.BeginFrame(scene.items);
-    batcher.Build(SceneBatcher::ShadowView(camera, aspect, scene.lights[0], scene.environment), scene.lights, shadow);
+    batcher.Build(SceneBatcher::ShadowView(camera, kWidth, kHeight, scene.lights[0], scene.environment), scene.lights,
+                  shadow);
     batcher.Build(SceneBatcher::CameraView(camera, kWidth, kHeight), scene.lights, view);
     benchmark::DoNotOptimize(view.instances.data());
   }
@@ -132,14 +133,14 @@ class FigureReporter : public benchmark::ConsoleReporter {
 // Runs this program again with Mesa limited to two threads and reads its frame rate back.
 double TwoThreadFps(const char* self) {
   std::string command = std::string("LP_NUM_THREADS=2 ") + kChildFlag + "=1 '" + self +
-                        "' --benchmark_filter=^CityFrame/ 2>/dev/null";
+                        "' --benchmark_filter=^CityFrame/ --benchmark_color=false 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return 0;
   char line[512];
   double fps = 0;
   while (std::fgets(line, sizeof line, pipe)) {
     std::fputs(line, stdout);
-    std::sscanf(line, "child-fps: %lf", &fps);
+    if (const char* found = std::strstr(line, "child-fps:")) std::sscanf(found, "child-fps: %lf", &fps);
   }
   pclose(pipe);
   return fps;

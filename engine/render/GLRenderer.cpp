@@ -146,7 +146,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || env.shadowMapSize <= 0 ||
       env.shadowDistance <= 0.0f)
     return false;
-  SceneBatcher::View view = SceneBatcher::ShadowView(camera, aspect, *sun, env);
+  SceneBatcher::View view = SceneBatcher::ShadowView(camera, width(), height(), *sun, env);
   lightViewProjection = view.viewProjection;
   batcher_.Build(view, scene.lights, shadowView_);
 
@@ -246,7 +246,8 @@ int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches, const Camer
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (pass) {
-      GLSceneProgram& program = SceneProgram(pass->features | (b.texture ? GLSceneProgram::Texture : 0u));
+      GLSceneProgram& program = SceneProgram(pass->features | (b.texture ? GLSceneProgram::Texture : 0u) |
+                                             (b.glow ? GLSceneProgram::Glow : 0u));
       if (&program != current) {
         program.Use();
         if (program.pass != pass->id) SetPassUniforms(program, *pass);

@@ -10,6 +10,7 @@ std::string Defines(unsigned features) {
   if (features & GLSceneProgram::Texture) d += "#define TEXTURE\n";
   if (features & GLSceneProgram::Shadows) d += "#define SHADOWS\n";
   if (features & GLSceneProgram::PointLights) d += "#define POINT_LIGHTS\n";
+  if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;

@@ -10,7 +10,9 @@ namespace gc {
 class GLSceneProgram {
  public:
   // Fog takes two bits: its mode (linear, exponential, exponential squared).
-  enum Feature : unsigned { Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, FeatureCount = 32 };
+  enum Feature : unsigned {
+    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, FeatureCount = 64
+  };
 
   explicit GLSceneProgram(unsigned features);
   void Use() const { program_->Use(); }

@@ -14,6 +14,7 @@ struct RenderBatch {
   const Mesh* mesh = nullptr;
   const Texture* texture = nullptr;
   RenderMode mode = RenderMode::Opaque;
+  bool glow = false;  // some instance is emissive or unlit
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
 };

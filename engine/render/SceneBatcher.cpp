@@ -16,9 +16,11 @@ const Material& DefaultMaterial() {
 
 const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
 
-bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode) {
-  return b.mesh == mesh && b.texture == texture && b.mode == mode;
+bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow) {
+  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow;
 }
+
+bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
 
 float Sqr(float v) { return v * v; }
 
@@ -38,22 +40,31 @@ void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
 SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight) {
   View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
             camera.cullingMask, false};
-  float height = camera.PixelRect(screenWidth, screenHeight).height;
-  if (camera.orthographic) {
-    view.minRadius = height > 0.0f ? kDetailPixels * camera.orthographicSize * 2.0f / height : 0.0f;
-  } else {
-    float focal = height * 0.5f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    view.minRadiusPerDepth = focal > 0.0f ? kDetailPixels / focal : 0.0f;
-  }
+  SetDetail(view, camera, camera.PixelRect(screenWidth, screenHeight).height, kDetailPixels);
   return view;
 }
 
-SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, float aspect, const RenderLight& sun,
-                                            const RenderEnvironment& environment) {
+void SceneBatcher::SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels) {
+  view.detailEye = camera.position;
+  view.detailForward = camera.rotation * Vector3::forward();
+  if (viewportHeight <= 0.0f) return;
+  if (camera.orthographic) {
+    view.minRadius = std::max(view.minRadius, pixels * camera.orthographicSize * 2.0f / viewportHeight);
+  } else {
+    float focal = viewportHeight * 0.5f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    view.minRadiusPerDepth = pixels / focal;
+  }
+}
+
+SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight,
+                                            const RenderLight& sun, const RenderEnvironment& environment) {
+  Rect px = camera.PixelRect(screenWidth, screenHeight);
+  float aspect = px.height > 0.0f ? px.width / px.height : 1.0f;
   View view{ShadowFit::Compute(camera, aspect, sun.rotation, environment.shadowDistance, environment.shadowMapSize),
             sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
   view.minRadius =
       ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize) * kDetailPixels;
+  SetDetail(view, camera, px.height, kShadowDetailPixels);
   return view;
 }
 
@@ -116,8 +127,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   const Texture* texture = shadow ? nullptr : m.mainTexture.get();
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
-  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode))
-    batches.push_back({item.mesh, texture, mode, static_cast<uint32_t>(out.instances.size()), 0});
+  bool glow = !shadow && Glows(m);
+  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow))
+    batches.push_back({item.mesh, texture, mode, glow, static_cast<uint32_t>(out.instances.size()), 0});
   batches.back().instanceCount++;
   out.triangles += item.mesh->triangleCount();
 
@@ -159,10 +171,12 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     if (view.shadowCasters && (!item.castShadows || mode != RenderMode::Opaque)) continue;
     if (!frustum.Intersects(bounds_[i])) continue;
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
-    if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * std::max(depth, 0.0f)))
-      continue;
+    float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
+    if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
     if (!view.shadowCasters) seen_[i] = 1;
-    uint64_t look = view.shadowCasters ? 0 : ((m.mainTexture ? m.mainTexture->id() : 0) << 2) | static_cast<uint64_t>(mode);
+    uint64_t look = view.shadowCasters ? 0
+                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 3) | (Glows(m) ? 4u : 0u) |
+                                             static_cast<uint64_t>(mode);
     SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i)};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }

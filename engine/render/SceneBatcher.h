@@ -30,15 +30,20 @@ class SceneBatcher {
     bool shadowCasters = false;  // only opaque casters, grouped by mesh alone
     // Details too small to see are left out: an item whose bounding radius is under
     // minRadius + minRadiusPerDepth * depth (about a pixel, or a shadow texel) is not drawn.
+    // The depth is measured from the camera, for the sun's view too.
     float minRadius = 0.0f;
     float minRadiusPerDepth = 0.0f;
+    Vector3 detailEye;
+    Vector3 detailForward = Vector3::forward();
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
+  // Casters smaller than this on screen cast no shadow: theirs would be as small.
+  static constexpr float kShadowDetailPixels = 2.0f;
   // A camera's view of a screen of this size.
   static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight);
   // The sun's view for the shadow casters of what `camera` sees.
-  static View ShadowView(const RenderCamera& camera, float aspect, const RenderLight& sun,
+  static View ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
                          const RenderEnvironment& environment);
   void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
 
@@ -48,6 +53,7 @@ class SceneBatcher {
   const std::vector<Bounds>& worldBounds() const { return bounds_; }
 
  private:
+  static void SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels);
   struct SortEntry {
     uint64_t mesh;
     uint64_t look;  // texture and blend

@@ -4,8 +4,8 @@
 namespace gc::ShaderCode {
 
 // Lit meshes, drawn instanced: per-instance matrix, colour, glow, texture transform and lights.
-// Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, FOG with FOG_MODE 1 linear,
-// 2 exponential, 3 exponential squared): a software rasteriser
+// Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, GLOW for emissive and unlit
+// surfaces, FOG with FOG_MODE 1 linear, 2 exponential, 3 exponential squared): a software rasteriser
 // pays for every instruction of every pixel, branches included, so absent features cost nothing.
 inline constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -30,7 +30,9 @@ uniform vec4 u_fog;  // unused, start, end, density
 
 out vec3 v_normal;
 out vec4 v_color;
+#ifdef GLOW
 flat out vec4 v_emission;  // rgb glow; w: 1 unlit
+#endif
 #ifdef TEXTURE
 out vec2 v_uv;
 #endif
@@ -55,7 +57,9 @@ void main() {
   v_normal = normalize(n);
   v_color = a_color * i_color;
   int flags = int(i_emission.w + 0.5);
+#ifdef GLOW
   v_emission = vec4(i_emission.rgb, float(flags - (flags / 2) * 2));
+#endif
 #ifdef TEXTURE
   vec2 uv = a_uv * i_uv.xy + i_uv.zw;
   v_uv = vec2(uv.x, 1.0 - uv.y);
@@ -100,7 +104,9 @@ uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer con
 
 in vec3 v_normal;
 in vec4 v_color;
+#ifdef GLOW
 flat in vec4 v_emission;
+#endif
 #ifdef TEXTURE
 in vec2 v_uv;
 #endif
@@ -150,7 +156,11 @@ void main() {
     light += PointLight(v_lights.y, n) + PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
   }
 #endif
+#ifdef GLOW
   vec3 color = albedo.rgb * mix(light, vec3(1.0), v_emission.w) + v_emission.rgb;
+#else
+  vec3 color = albedo.rgb * light;
+#endif
 #ifdef FOG
   color = mix(u_fogColor, color, clamp(v_fog, 0.0, 1.0));
 #endif

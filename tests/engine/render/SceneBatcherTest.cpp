@@ -46,11 +46,11 @@ TEST_F(SceneBatcherTest, ItemsOutsideTheViewAreDropped) {
 TEST_F(SceneBatcherTest, DetailsSmallerThanAPixelAreLeftOut) {
   RenderCamera camera;
   camera.fieldOfView = 60;
-  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 20}, {}, {0.1f, 0.1f, 0.1f})});
-  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {0.1f, 0.1f, 0.1f})});
+  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 10}, {}, {0.2f, 0.2f, 0.2f})});
+  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {0.2f, 0.2f, 0.2f})});
   items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {6, 6, 6})});
   ViewBatches view = Build(SceneBatcher::CameraView(camera, 1280, 720));
-  EXPECT_TRUE(batcher.WasSeen(0));   // a hand 20 m away: a few pixels
+  EXPECT_TRUE(batcher.WasSeen(0));   // a hand 10 m away: a few pixels
   EXPECT_FALSE(batcher.WasSeen(1));  // the same hand 400 m away: a fraction of a pixel
   EXPECT_TRUE(batcher.WasSeen(2));   // a building there
   EXPECT_EQ(view.visibleItems, 2);
@@ -60,9 +60,9 @@ TEST_F(SceneBatcherTest, DetailsSmallerThanAPixelAreLeftOut) {
   sun.rotation = Quaternion::Euler(60, 0, 0);
   RenderEnvironment env;
   auto handCasts = [&] {
-    ViewBatches shadow = Build(SceneBatcher::ShadowView(camera, 16.0f / 9.0f, sun, env));
+    ViewBatches shadow = Build(SceneBatcher::ShadowView(camera, 1280, 720, sun, env));
     for (const InstanceData& d : shadow.instances)
-      if (d.model[14] == 20.0f) return true;
+      if (d.model[14] == 10.0f) return true;
     return false;
   };
   EXPECT_TRUE(handCasts());
