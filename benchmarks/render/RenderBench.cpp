@@ -7,24 +7,27 @@
 #include <memory>
 #include <string>
 
+#include "benchmarks/render/BatchOnlyServer.h"
 #include "benchmarks/render/BenchDisplay.h"
-#include "benchmarks/render/CityView.h"
+#include "benchmarks/render/CityWorld.h"
 #include "benchmarks/support/Figure.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GraphicsError.h"
-#include "engine/render/SceneBatcher.h"
+#include "engine/render/RenderService.h"
 
 namespace gc::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr double kFrameTime = 1.0 / 60.0;
 constexpr const char* kChildFlag = "GC_RENDER_BENCH_CHILD";
 
 struct Results {
   double fps = 0, cpuMs = 0;
-  int drawCalls = 0, visible = 0;
+  int drawCalls = 0;
 } results;
 
 // The window (or, without a display, the offscreen target) and its renderer.
@@ -61,61 +64,57 @@ DrawTarget& TheTarget() {
   return target;
 }
 
-CityView& City() {
-  static CityView city;
+CityWorld& City() {
+  static CityWorld city = [] {
+    Screen::SetSize(kWidth, kHeight);
+    return CityWorld();
+  }();
   return city;
 }
 
+// Whole frames of the city world drawn into the window: scripts, posing, collection, the
+// renderer and the swap.
 void CityFrame(benchmark::State& state) {
   DrawTarget& target = TheTarget();
-  RenderScene scene;
-  float time = 0;
+  World& world = City().world();
+  RenderService::Of(world).SetServer(target.renderer.get());
   // Warm up: first uploads, glyphs and shader compiles stay out of the figure.
   for (int i = 0; i < 10; ++i) {
-    City().Update(time += kFrameTime, kWidth, kHeight, scene);
-    target.renderer->Render(scene);
+    PlayerLoop::RunFrame(world, kFrameTime);
     target.context->SwapBuffers();
   }
   double seconds = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
     target.context->PollEvents([](const WindowEvent&) {});
-    City().Update(time += kFrameTime, kWidth, kHeight, scene);
-    target.renderer->Render(scene);
+    PlayerLoop::RunFrame(world, kFrameTime);
     target.context->SwapBuffers();
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
   }
   const RenderStats& stats = target.renderer->stats();
   results.fps = static_cast<double>(state.iterations()) / seconds;
   results.drawCalls = stats.drawCalls;
-  results.visible = stats.visibleItems;
   state.counters["fps"] = results.fps;
   state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["visible_items"] = stats.visibleItems;
   state.counters["shadow_draws"] = stats.shadowDrawCalls;
+  state.counters["instances"] = stats.instances;
+  state.counters["triangles"] = stats.triangles;
   state.counters["visible_buildings"] = City().VisibleBuildings(kWidth, kHeight);
   state.SetLabel(target.where);
+  RenderService::Of(world).SetServer(nullptr);
 }
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
-// Our own CPU work per frame: the scene update, culling and batching of the shadow and the
-// camera views, and the interface's layout. No OpenGL call is made.
+// The same frames with the renderer's CPU half only (culling and batching of the sun's and the
+// camera's views): our own code per frame, without the driver.
 void CityFrameCpu(benchmark::State& state) {
-  RenderScene scene;
-  SceneBatcher batcher;
-  ViewBatches shadow, view;
-  float time = 0;
-  for (auto _ : state) {
-    City().Update(time += kFrameTime, kWidth, kHeight, scene);
-    const RenderCamera& camera = scene.cameras[0];
-    batcher.BeginFrame(scene.items);
-    batcher.Build(SceneBatcher::ShadowView(camera, kWidth, kHeight, scene.lights[0], scene.environment), scene.lights,
-                  shadow);
-    batcher.Build(SceneBatcher::CameraView(camera, kWidth, kHeight), scene.lights, view);
-    benchmark::DoNotOptimize(view.instances.data());
-  }
-  state.counters["instances"] = static_cast<double>(view.instances.size());
-  state.counters["shadow_instances"] = static_cast<double>(shadow.instances.size());
+  World& world = City().world();
+  BatchOnlyServer server(kWidth, kHeight);
+  RenderService::Of(world).SetServer(&server);
+  for (auto _ : state) PlayerLoop::RunFrame(world, kFrameTime);
+  state.counters["instances"] = server.instances();
+  state.counters["shadow_instances"] = server.shadowInstances();
+  RenderService::Of(world).SetServer(nullptr);
 }
 BENCHMARK(CityFrameCpu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -124,8 +123,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.benchmark_name().rfind("CityFrameCpu", 0) == 0)
-        results.cpuMs = run.GetAdjustedCPUTime();  // already in the benchmark's unit, ms
+      if (run.benchmark_name().rfind("CityFrameCpu", 0) == 0) results.cpuMs = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -161,6 +159,7 @@ int main(int argc, char** argv) {
   }
   std::printf("rendered to: %s\n", TheTarget().where.c_str());
   std::printf("== the same city with LP_NUM_THREADS=2\n");
+  std::fflush(stdout);
   double twoThreads = TwoThreadFps(argv[0]);
   PrintFigure("render.city_fps", results.fps, "fps", Target::AtLeast, 60);
   PrintFigure("render.city_fps_2threads", twoThreads, "fps", Target::AtLeast, 30);

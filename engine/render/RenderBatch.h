@@ -17,6 +17,7 @@ struct RenderBatch {
   bool glow = false;  // some instance is emissive or unlit
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
+  float nearestDepth = 0.0f;  // of its first instance
 };
 
 // What one view (a camera, or the sun's shadow) draws this frame.

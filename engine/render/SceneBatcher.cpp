@@ -129,7 +129,7 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
   if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow))
-    batches.push_back({item.mesh, texture, mode, glow, static_cast<uint32_t>(out.instances.size()), 0});
+    batches.push_back({item.mesh, texture, mode, glow, static_cast<uint32_t>(out.instances.size()), 0, e.depth});
   batches.back().instanceCount++;
   out.triangles += item.mesh->triangleCount();
 
@@ -192,6 +192,9 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
             [](const SortEntry& a, const SortEntry& b) { return a.depth > b.depth; });
   out.instances.reserve(out.visibleItems);
   for (const SortEntry& e : opaque_) Emit(e, view.shadowCasters, out);
+  // Whole batches near to far as well, so the city's near blocks hide the far ones early.
+  std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                   [](const RenderBatch& a, const RenderBatch& b) { return a.nearestDepth < b.nearestDepth; });
   for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);
 }
 

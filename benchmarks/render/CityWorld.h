@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace gc::bench {
+
+// The benchmark city as the game would hold it, objects with components: 2,000 buildings
+// seen from above, 100 people walking, running and fighting, 40 cars driving, the sun with
+// its shadow map, fog, and an interface of panels and text drawn into the overlay. The
+// buildings are made as the city generator makes them, one mesh per block of 25, so a block is
+// culled and drawn whole; a car is one mesh, its body tinted by its material.
+class CityWorld {
+ public:
+  static constexpr int kBuildings = 2000;
+  static constexpr int kCharacters = 100;
+  static constexpr int kCars = 40;
+
+  CityWorld();
+  ~CityWorld();
+  World& world() { return *world_; }
+  // Buildings whose boxes are inside the camera's view, counted one by one.
+  int VisibleBuildings(int width, int height) const;
+
+ private:
+  void BuildCity();
+  void AddPeople();
+  void AddCars();
+  void AddInterface();
+
+  std::unique_ptr<World> world_;
+  std::vector<Bounds> buildingBounds_;
+  std::shared_ptr<Mesh> car_;
+  std::vector<std::shared_ptr<Mesh>> blocks_;
+};
+
+}  // namespace gc::bench
