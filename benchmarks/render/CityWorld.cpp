@@ -24,7 +24,7 @@ namespace gc::bench {
 namespace {
 
 constexpr int kColumns = 40, kRows = 50;
-constexpr int kBlockColumns = 5, kBlockRows = 5;  // buildings per block
+constexpr int kBlockColumns = 10, kBlockRows = 5;  // buildings per block
 constexpr float kPitch = 14.0f;
 
 // A small deterministic stream, so every run builds the same city.
@@ -99,7 +99,8 @@ CityWorld::CityWorld() : world_(std::make_unique<World>()) {
   lens->farClipPlane = 1400;
   lens->fieldOfView = 64;
   GameObject* sun = GameObject::Create("Sun");
-  sun->transform()->SetRotation(Quaternion::Euler(50, -35, 0));
+  // Light from the left, so shadows fall across the streets the camera looks along.
+  sun->transform()->SetRotation(Quaternion::Euler(40, 65, 0));
   Light* light = sun->AddComponent<Light>();
   light->type = LightType::Directional;
   light->shadows = LightShadows::Hard;
@@ -108,7 +109,7 @@ CityWorld::CityWorld() : world_(std::make_unique<World>()) {
   settings->fogMode = FogMode::Linear;
   settings->fogStartDistance = 250;
   settings->fogEndDistance = 1100;
-  settings->shadowDistance = 200;
+  settings->shadowDistance = 450;
   BuildCity();
   AddPeople();
   AddCars();

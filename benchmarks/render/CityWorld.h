@@ -12,7 +12,7 @@ namespace gc::bench {
 // The benchmark city as the game would hold it, objects with components: 2,000 buildings
 // seen from above, 100 people walking, running and fighting, 40 cars driving, the sun with
 // its shadow map, fog, and an interface of panels and text drawn into the overlay. The
-// buildings are made as the city generator makes them, one mesh per block of 25, so a block is
+// buildings are made as the city generator makes them, one mesh per block of 50, so a block is
 // culled and drawn whole; a car is one mesh, its body tinted by its material.
 class CityWorld {
  public:

@@ -266,8 +266,12 @@ int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches, const Camer
     }
     SetBlend(b.mode);
     if (pass) glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(b.instanceCount));
+    GLsizei indexCount = static_cast<GLsizei>(b.mesh->indices().size());
+    // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster.
+    if (b.instanceCount == 1)
+      glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    else
+      glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
     ++draws;
   }
   return draws;
