@@ -11,13 +11,16 @@
 #include "game/session/GameManager.h"
 #include "game/session/TagDetector.h"
 #include "kits/driving/Driver.h"
+#include "kits/driving/GameInterface.h"
+#include "kits/driving/TrafficManager.h"
 #include "kits/driving/VehicleCamera.h"
 #include "kits/driving/VehicleController.h"
 
 namespace gc {
 
 GC_REFLECT(GameControl, Script) {
-  type.Field("controlMode", &GameControl::controlMode)
+  type.Field("gameUI", &GameControl::gameUI)
+      .Field("controlMode", &GameControl::controlMode)
       .Field("getInVehicle", &GameControl::getInVehicle)
       .Field("getInVehicle1", &GameControl::getInVehicle1)
       .Field("BikeShootingBtn", &GameControl::BikeShootingBtn)
@@ -44,6 +47,10 @@ GC_REFLECT(GameControl, Script) {
 void GameControl::Awake() {
   manager = this;
   driving = false;
+}
+
+void GameControl::Start() {
+  if (TrafficManager* traffic = TrafficManager::instance()) vehicleCamera = traffic->vehicleCamera;
 }
 
 DrivingControlMode GameControl::drivingMode() const {
@@ -129,6 +136,7 @@ void GameControl::CameraSwitch() {
 
 Routine GameControl::controlOff() {
   co_await WaitForSeconds{2.0f};
+  if (gameUI && gameUI->playerControl) gameUI->playerControl->SetActive(true);
 }
 
 }  // namespace gc

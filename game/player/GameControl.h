@@ -7,6 +7,7 @@
 
 namespace gc {
 
+class GameInterface;
 class VehicleCamera;
 
 // The one dispatcher between the on-screen controls and whatever the player controls now: the
@@ -32,6 +33,7 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   static constexpr float kHandOverSeconds = 2.0f;
 
   // --- scene configuration ---
+  Ref<GameInterface> gameUI;
   ControlMode controlMode = ControlMode::simple;
   Ref<GameObject> getInVehicle;
   Ref<GameObject> getInVehicle1;
@@ -41,6 +43,7 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   float drivingTimer = 0.0f;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   // --- bound to the on-screen controls ---

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Instantiate.h"
 #include "game/player/GameControl.h"
@@ -105,6 +107,10 @@ GC_REFLECT(PlayerController, Script) {
 
 namespace {
 constexpr int kCosmeticSlots = 4;  // "Hat1".."Hat4", "Mask1".."Mask4"
+// The on-screen buttons the hero reads, declared while he lives so that a button that is hidden
+// at the moment (the fire button outside shooting mode) still reads as simply not pressed.
+constexpr const char* kActionButtons[] = {"Punch", "Kick", "RollJump", "FlyControlMode", "Jump",
+                                          "ShowShootingMode", "SwitchWeapon", "FireBullet"};
 }
 
 void PlayerController::Show(const Ref<GameObject>& object, bool active) {
@@ -137,12 +143,14 @@ void PlayerController::PutOnSavedItem(const std::vector<Ref<GameObject>>& items,
 }
 
 void PlayerController::OnEnable() {
+  for (const char* name : kActionButtons) VirtualInput::RegisterVirtualButton(name);
   aimSystem_ = World::current().AddSystem(LoopPhase::Animation, 100, "hero upper-body aim", [this] { AimUpperBody(); });
 }
 
 void PlayerController::OnDisable() {
   World::current().RemoveSystem(aimSystem_);
   aimSystem_ = 0;
+  for (const char* name : kActionButtons) VirtualInput::UnRegisterVirtualButton(name);
 }
 
 void PlayerController::Update() {
@@ -330,6 +338,12 @@ void PlayerController::ActivateWeapon(bool show) {
   if (weaponCounter < 0 || weaponCounter >= static_cast<int>(weaponsList.size())) return;
   activeWeapon = weaponsList[static_cast<size_t>(weaponCounter)];
   activeWeapon->gameObject()->SetActive(true);
+  // A gun carries its shells' particles as child 0 and its muzzle flash as child 1.
+  auto particlesOf = [&](int child) -> ParticleSystem* {
+    return activeWeapon->childCount() > child ? activeWeapon->GetChild(child)->GetComponent<ParticleSystem>() : nullptr;
+  };
+  bulletShellsParticle = particlesOf(0);
+  muzzleParticle = particlesOf(1);
 }
 
 void PlayerController::bazookaWeapon(bool show) { ActivateWeapon(show); }
@@ -356,8 +370,10 @@ void PlayerController::HandleFire() {
     if (Time::time() > nextFireTime + fireRate) {
       // Shots come two fire rates apart: the wait starts from the time of the shot plus one rate.
       nextFireTime = Time::time() + fireRate;
-      if (weaponCounter < 13) RaycastBullet();
-      else RaycastBulletBazooka();
+      if (weaponCounter < 13) {
+        PlayFireEffects();
+        RaycastBullet();
+      }
     }
     if (weaponCounter < 13) PlayBulletAudio();
   } else if (anim->GetBool("Fire")) {
@@ -368,9 +384,14 @@ void PlayerController::HandleFire() {
   }
 }
 
+void PlayerController::PlayFireEffects() {
+  if (muzzleParticle) muzzleParticle->Play();
+  if (bulletShellsParticle) bulletShellsParticle->Play();
+}
+
 void PlayerController::StopFireEffects() {
-  Show(muzzleParticle, false);
-  Show(bulletShellsParticle, false);
+  if (muzzleParticle) muzzleParticle->Stop();
+  if (bulletShellsParticle) bulletShellsParticle->Stop();
 }
 
 void PlayerController::PlayBulletAudio() {
@@ -379,7 +400,23 @@ void PlayerController::PlayBulletAudio() {
   if (bulletsClip) myAudio->PlayOneShot(bulletsClip);
 }
 
-void PlayerController::RaycastBullet() {}
+void PlayerController::RaycastBullet() {
+  Transform* eye = playerCam->transform();
+  RaycastHit hit;
+  if (!Physics::Raycast(eye->position(), eye->forward(), hit)) return;
+  // Surfaces answer with their dust, splinters or sparks; the targets' damage comes with them.
+  switch (hit.collider->gameObject()->layer()) {
+    case 12: Impact(ps_Dirt, hit.point); break;
+    case 13: Impact(ps_Wood, hit.point); break;
+    case 14: Impact(ps_Metal, hit.point); break;
+    case 15: Impact(ps_Concrete, hit.point); break;
+    default: break;
+  }
+}
+
+void PlayerController::Impact(const Ref<ParticleSystem>& effect, Vector3 point) {
+  if (effect) Instantiate(effect->gameObject(), point, effect->transform()->rotation());
+}
 
 void PlayerController::RaycastBulletBazooka() {}
 

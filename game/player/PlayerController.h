@@ -12,6 +12,7 @@ namespace gc {
 class Animator;
 class AudioSource;
 class HeroCamera;
+class ParticleSystem;
 
 // The hero's controller: turns the on-screen action buttons into punches, kicks, roll jumps,
 // jumps, shooting mode and weapon switches, aims his upper body with camera swipes while he
@@ -75,12 +76,12 @@ class PlayerController : public Script {
   float nextFireTime = 0.0f;
   float nextSoundTime = 0.0f;
   ClipPtr bulletsClip;
-  Ref<GameObject> muzzleParticle;
-  Ref<GameObject> bulletShellsParticle;
-  Ref<GameObject> ps_Wood;
-  Ref<GameObject> ps_Dirt;
-  Ref<GameObject> ps_Metal;
-  Ref<GameObject> ps_Concrete;
+  Ref<ParticleSystem> muzzleParticle;
+  Ref<ParticleSystem> bulletShellsParticle;
+  Ref<ParticleSystem> ps_Wood;
+  Ref<ParticleSystem> ps_Dirt;
+  Ref<ParticleSystem> ps_Metal;
+  Ref<ParticleSystem> ps_Concrete;
   Ref<GameObject> missile;
   Ref<Transform> missleSpawnPoint;
   Ref<GameObject> spawnedMissile;
@@ -149,6 +150,9 @@ class PlayerController : public Script {
   void MeleeAttack(const char* trigger, Ref<GameObject> collider, float shootingPause, float colliderTime);
   bool MeleeLayerIn(const char* state) const;
   void HandleFire();
+  void PlayFireEffects();
+  // A copy of the surface's impact effect where the shot landed.
+  static void Impact(const Ref<ParticleSystem>& effect, Vector3 point);
   void StopFireEffects();
   void SwipeCamera();
   void SetShootingLayerWeight(float weight);
