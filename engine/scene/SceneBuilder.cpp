@@ -128,9 +128,11 @@ void SceneBuilder::ApplyComponents(GameObject* go, const Json& components, const
   if (!components.is_array()) Fail(where, "\"components\" must be a list");
   std::unordered_map<std::string, int> seen;  // which template component of a type comes next
   for (const Json& entry : components) {
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+    // A component is named by "type", or by "component" when it has a field called "type".
+    const char* nameKey = entry.is_object() && entry.contains("component") ? "component" : "type";
+    if (!entry.is_object() || !entry.contains(nameKey) || !entry[nameKey].is_string())
       Fail(where, "each component needs a \"type\" text");
-    std::string typeName = entry["type"].get<std::string>();
+    std::string typeName = entry[nameKey].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) Fail(where, "unknown component \"" + typeName + "\"");
     std::string at = where + ": component " + typeName;
@@ -146,13 +148,14 @@ void SceneBuilder::ApplyComponents(GameObject* go, const Json& components, const
       if (!type->create) Fail(at, "this type cannot be added (it is abstract)");
       target = type->create(go);
     }
-    ApplyFields(target, *type, entry, at);
+    ApplyFields(target, *type, entry, nameKey, at);
   }
 }
 
-void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const std::string& where) {
+void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const char* nameKey,
+                               const std::string& where) {
   for (auto it = entry.begin(); it != entry.end(); ++it) {
-    if (it.key() == "type") continue;
+    if (it.key() == nameKey) continue;
     const FieldInfo* field = type.FindField(it.key());
     if (!field) Fail(where, "unknown field \"" + it.key() + "\"");
     this->where = where + ": field " + it.key();

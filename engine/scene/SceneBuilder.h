@@ -35,7 +35,8 @@ class SceneBuilder : public LoadContext {
   GameObject* Build(const Json& object, Transform* parent, const std::string& parentPath);
   void ApplyObjectKeys(GameObject* go, const Json& object, const std::string& where);
   void ApplyComponents(GameObject* go, const Json& components, const std::string& where);
-  void ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const std::string& where);
+  void ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const char* nameKey,
+                   const std::string& where);
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
 
   std::string file_;

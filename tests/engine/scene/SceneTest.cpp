@@ -26,6 +26,7 @@ class Probe : public Script {
   Ref<GameObject> target;
   Ref<Probe> partner;
   std::vector<int> list;
+  std::string type;  // a field that shares its name with the component key
   bool awakeSawPartner = false;
   void Awake() override {
     wakeOrder.push_back(name() + ".Awake");
@@ -43,7 +44,8 @@ GC_REFLECT(Probe, Script) {
       .Field("offset", &Probe::offset)
       .Field("target", &Probe::target)
       .Field("partner", &Probe::partner)
-      .Field("list", &Probe::list);
+      .Field("list", &Probe::list)
+      .Field("type", &Probe::type);
 }
 
 namespace {
@@ -203,4 +205,10 @@ TEST_F(SceneTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
   EXPECT_EQ(q->partner.get(), q);
   EXPECT_EQ(copy->transform()->position().x, 3);
   EXPECT_EQ(wakeOrder.back(), "Orig.Awake");
+}
+
+TEST_F(SceneTest, AComponentNamedByComponentKeyCanSetAFieldCalledType) {
+  Write("scenes/B.json", R"({"objects": [{"name": "Other", "components": [{"component": "Probe", "type": "Filled"}]}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  EXPECT_EQ(GameObject::Find("Other")->GetComponent<Probe>()->type, "Filled");
 }
