@@ -60,6 +60,8 @@ BENCHMARK(BM_Routines100k)->Unit(benchmark::kMillisecond);
 
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  // No colours: the figure lines that follow must start their lines for the scripts that read them.
+  FigureReporter() : ConsoleReporter(OO_None) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
