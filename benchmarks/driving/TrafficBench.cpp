@@ -10,16 +10,13 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 #include "kits/city/CityGenerator.h"
 #include "kits/driving/CarController.h"
-#include "kits/driving/CarDoor.h"
 #include "kits/driving/Driver.h"
 #include "kits/driving/DrivingInputSource.h"
 #include "kits/driving/TrafficCar.h"
-#include "kits/driving/TrafficDespawn.h"
 #include "kits/driving/TrafficManager.h"
 #include "kits/driving/VehicleRegistry.h"
 
@@ -47,26 +44,6 @@ class HeldThrottle : public DrivingInputSource {
   void SetGetInIndicators(bool) override {}
 };
 
-// A saloon as the templates build it.
-GameObject* MakeCar(const char* name) {
-  GameObject* car = GameObject::Create(name);
-  car->SetLayer(10);
-  auto* box = car->AddComponent<BoxCollider>();
-  box->SetSize({1.8f, 0.7f, 4.3f});
-  box->SetCenter({0, 0.25f, 0});
-  car->AddComponent<Rigidbody>()->SetMass(1200.0f);
-  for (Vector3 p : {Vector3{-0.8f, -0.35f, 1.35f}, {0.8f, -0.35f, 1.35f}, {-0.8f, -0.35f, -1.35f}, {0.8f, -0.35f, -1.35f}}) {
-    GameObject* w = GameObject::Create("Wheel", car->transform());
-    w->SetLayer(10);
-    w->transform()->SetLocalPosition(p);
-    auto* wheel = w->AddComponent<WheelCollider>();
-    wheel->SetRadius(0.34f);
-    wheel->SetSuspensionDistance(0.2f);
-  }
-  car->AddComponent<CarController>();
-  return car;
-}
-
 // The city, its traffic filled to 60 cars around the hero, and the hero driving his car.
 struct TrafficScene {
   World world;
@@ -76,19 +53,14 @@ struct TrafficScene {
   TrafficScene() {
     Random::InitState(7);
     GameObject::Create("City")->AddComponent<CityGenerator>();
-    GameObject* templateCar = MakeCar("TrafficCar");
-    templateCar->AddComponent<TrafficCar>();
-    templateCar->AddComponent<TrafficDespawn>();
-    templateCar->SetActive(false);
-
-    GameObject* heroCar = MakeCar("HeroCar");
-    heroCar->transform()->SetPosition({0, 0.8f, 250});
+    GameObject* heroCar = Instantiate(Templates::Get("@templates/Saloon"), {0, 0.8f, 250}, Quaternion::identity());
     GameObject* hero = GameObject::Create("Hero");
     hero->SetTag("Player");
     auto* driver = hero->AddComponent<Driver>();
 
     manager = GameObject::Create("Traffic")->AddComponent<TrafficManager>();
-    manager->vehicleTemplates = {templateCar};
+    manager->vehicleTemplates = {Templates::Get("@templates/TrafficCarRed"), Templates::Get("@templates/TrafficCarWhite"),
+                                 Templates::Get("@templates/TrafficCarNavy")};
     manager->density = 1000.0f;
     manager->maxVehicles = kTrafficCars;
     manager->spawnRadius = 260.0f;

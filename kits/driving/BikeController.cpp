@@ -1,5 +1,8 @@
 #include "kits/driving/BikeController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Reflection.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,7 +18,10 @@ GC_REFLECT(BikeController, VehicleController) {
       .Field("maxLean", &BikeController::maxLean)
       .Field("fullLeanSpeed", &BikeController::fullLeanSpeed)
       .Field("uprightStrength", &BikeController::uprightStrength)
-      .Field("uprightDamping", &BikeController::uprightDamping);
+      .Field("uprightDamping", &BikeController::uprightDamping)
+      .Field("yawResponse", &BikeController::yawResponse)
+      .Field("maxLateralAccel", &BikeController::maxLateralAccel)
+      .Field("sideGrip", &BikeController::sideGrip);
 }
 
 BikeController::BikeController() {
@@ -75,6 +81,25 @@ void BikeController::Stabilise(float dt) {
   rb->AddTorque(forward * (-roll * uprightStrength - rollRate * uprightDamping), ForceMode::Acceleration);
   float wanted = -steerInput * maxLean * Mathf::Clamp01(speed / fullLeanSpeed);
   lean_ = Mathf::MoveTowards(lean_, wanted, 90.0f * dt);
+  HelpSteering();
+}
+
+void BikeController::HelpSteering() {
+  WheelCollider* front = frontWheel.get();
+  WheelCollider* rear = rearWheel.get();
+  if (!front || !rear || !front->isGrounded() || !rear->isGrounded()) return;
+  Rigidbody* rb = body();
+  Transform* t = transform();
+  float wheelBase = std::max(0.5f, Vector3::Distance(front->transform()->position(), rear->transform()->position()));
+  float v = forwardSpeed();
+  float wanted = v / wheelBase * std::tan(front->steerAngle() * Mathf::Deg2Rad);
+  float limit = std::fabs(v) > 0.5f ? maxLateralAccel / std::fabs(v) : std::fabs(wanted);
+  wanted = Mathf::Clamp(wanted, -limit, limit);
+  Vector3 up = t->up();
+  float yawRate = Vector3::Dot(rb->angularVelocity(), up);
+  rb->AddTorque(up * ((wanted - yawRate) * yawResponse), ForceMode::Acceleration);
+  float slip = Vector3::Dot(rb->velocity(), t->right());
+  rb->AddForce(t->right() * (-slip * sideGrip), ForceMode::Acceleration);
 }
 
 void BikeController::PoseWheels() {

@@ -19,6 +19,12 @@ class BikeController : public VehicleController {
   float fullLeanSpeed = 30.0f;      // km/h from which the lean is full
   float uprightStrength = 60.0f;    // 1/s², how hard the body rights itself
   float uprightDamping = 12.0f;     // 1/s
+  // Two tyres give a bike little bite, so the rider's steering is helped: the body turns at
+  // the rate its steering asks for (no faster than `maxLateralAccel` allows) and side slip
+  // dies away.
+  float yawResponse = 8.0f;         // 1/s
+  float maxLateralAccel = 8.0f;     // m/s²
+  float sideGrip = 4.0f;            // 1/s
 
   float leanAngle() const { return lean_; }
 
@@ -32,6 +38,7 @@ class BikeController : public VehicleController {
   void Stabilise(float dt) override;
 
  private:
+  void HelpSteering();
   float lean_ = 0.0f;
 };
 

@@ -1,3 +1,4 @@
+#include "kits/driving/QuietStringJoins.h"  // first, before any standard header
 #include "kits/driving/GameInterface.h"
 
 #include <cmath>

@@ -21,6 +21,7 @@ namespace {
 constexpr float kNoGap = 1e9f;
 constexpr float kApproach = 25.0f;     // metres before a stop line where it asks for the junction
 constexpr float kExitRoom = 7.0f;      // metres past a junction that must be clear to cross it
+constexpr float kHoldPatience = 4.0f;  // seconds a held junction may wait unused before it is let go
 constexpr float kLostDistance = 10.0f; // metres off its lane before it looks for the lane again
 constexpr float kTurnAngle = 30.0f;    // degrees from which a change of direction is a turn
 constexpr float kStandStill = 4.0f;    // km/h below which it holds still on the hand brake
@@ -164,34 +165,46 @@ float TrafficCar::LaneSpeed(const LaneGraph& g, float along) const {
   return target;
 }
 
-float TrafficCar::JunctionSpeed(const LaneGraph& g) {
+float TrafficCar::JunctionSpeed(const LaneGraph& g, float vehicleGap) {
   const VehicleController& v = *vehicle_;
   JunctionBook& book = manager_->junctions();
+  const LaneGraph::Node& to = g.node(to_);
   // Still crossing: the junction stays held until the car's tail is past the first node beyond it.
   if (held_ >= 0) {
-    bool approaching = g.node(to_).atJunction && g.node(to_).junction == held_;
+    bool approaching = to.atJunction && to.junction == held_;
     bool crossing = to_ == leaving_;
     bool clearing = from_ == leaving_ && -DistanceAlong(fromPoint_) < v.length * 0.5f + 1.0f;
-    if (!approaching && !crossing && !clearing) {
+    // A hold it cannot use (held up short of the line) goes back to the others.
+    bool stalled = approaching && waiting_ > kHoldPatience;
+    if ((!approaching && !crossing && !clearing) || stalled) {
       book.Release(held_, this);
       held_ = leaving_ = -1;
     }
   }
-  const LaneGraph::Node& to = g.node(to_);
   if (!to.atJunction || to.junction < 0 || held_ == to.junction) return kNoGap;
   float distance = DistanceAlong(to.position) - v.length * 0.5f;
   if (distance > kApproach) return kNoGap;
-  bool holderElse = book.holder(to.junction) && book.holder(to.junction) != this;
-  bool roomBeyond = true;
-  Vector3 exit = g.node(next_).position;
-  for (const VehicleSnapshot& s : VehicleRegistry::Of().snapshot())
-    if (s.vehicle != &v && Flat(s.position - exit).magnitude() < kExitRoom) roomBeyond = false;
-  if (!holderElse && roomBeyond && book.TryHold(to.junction, this)) {
+  // Only the first in the queue asks for the junction, and only with room on its way out.
+  bool first = vehicleGap > distance - 1.0f;
+  if (first && RoomBeyond(g, next_) && book.TryHold(to.junction, this)) {
     held_ = to.junction;
     leaving_ = next_;
     return kNoGap;
   }
   return StopWithin(distance - 0.5f);
+}
+
+bool TrafficCar::RoomBeyond(const LaneGraph& g, int exitNode) const {
+  const LaneGraph::Node& exit = g.node(exitNode);
+  Vector3 across = Vector3::Cross(Vector3::up(), exit.direction);
+  for (const VehicleSnapshot& s : VehicleRegistry::Of().snapshot()) {
+    if (s.vehicle == vehicle_.get() || Vector3::Dot(s.forward, exit.direction) < 0.5f) continue;
+    Vector3 d = Flat(s.position - exit.position);
+    float along = Vector3::Dot(d, exit.direction);
+    if (along > -s.halfLength && along < kExitRoom + s.halfLength && std::fabs(Vector3::Dot(d, across)) < 2.0f)
+      return false;
+  }
+  return true;
 }
 
 float TrafficCar::ObstacleGap() {
@@ -246,7 +259,7 @@ DriveRequest TrafficCar::Control(float target, float steer) const {
   }
   float error = target - speed;
   if (error >= 0.0f) r.throttle = std::clamp(0.2f + error * 0.1f, 0.0f, 1.0f);
-  else r.throttle = speed < kStandStill ? 0.0f : std::clamp(error * 0.15f, -1.0f, 0.0f);
+  else r.throttle = speed < kStandStill ? 0.0f : std::clamp(error * 0.25f, -1.0f, 0.0f);
   if (error > -2.0f && error < 0.0f) r.throttle = 0.0f;  // coast just above the target
   return r;
 }
@@ -274,9 +287,10 @@ void TrafficCar::FixedUpdate() {
   float lock = Mathf::Lerp(v->maxSteerAngle, v->highSpeedSteerAngle, Mathf::Clamp01(v->speed / std::max(v->topSpeed, 1.0f)));
   float steer = std::clamp(wheel / std::max(lock, 1.0f), -1.0f, 1.0f);
 
+  float vehicleGap = ObstacleGap();
   float target = LaneSpeed(g, DistanceAlong(g.node(to_).position));
-  target = std::min(target, JunctionSpeed(g));
-  float gap = std::min(ObstacleGap(), PeopleGap());
+  target = std::min(target, JunctionSpeed(g, vehicleGap));
+  float gap = std::min(vehicleGap, PeopleGap());
   if (gap < kNoGap) {
     float room = gap - stopGap;
     target = std::min({target, StopWithin(room), std::max(0.0f, room) / timeGap * kMsToKmh});

@@ -50,7 +50,8 @@ class TrafficCar : public Script {
   int PickNext(const LaneGraph& g, int node) const;
   Vector3 AimPoint(const LaneGraph& g, float lookAhead) const;
   float LaneSpeed(const LaneGraph& g, float along) const;
-  float JunctionSpeed(const LaneGraph& g);
+  float JunctionSpeed(const LaneGraph& g, float vehicleGap);
+  bool RoomBeyond(const LaneGraph& g, int exitNode) const;
   float ObstacleGap();
   float PeopleGap();
   float StopWithin(float distance) const;

@@ -1,9 +1,4 @@
-// GCC 12 at -O2 raises a false -Wrestrict alarm inside the library's string joins when it
-// inlines the writer of the template lists of this file.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
+#include "kits/driving/QuietStringJoins.h"  // first, before any standard header
 #include "kits/driving/TrafficManager.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Templates.h"
+#include "kits/city/CityGenerator.h"
 #include "tests/kits/driving/TrafficFixture.h"
 
 namespace gc::test {
@@ -131,6 +133,47 @@ TEST(LaneGraph, RefusesLinksThatLeadNowhereAndGroupsJunctions) {
     if (!g.node(i).atJunction) continue;
     for (int j : g.node(i).next) EXPECT_EQ(g.node(j).junction, g.node(i).junction);
   }
+}
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+// The real city with its kerbs and buildings and the real traffic templates.
+TEST_F(DrivingWorld, HarbourTrafficKeepsToTheRoadsForAMinute) {
+  auto* city = Create("City")->AddComponent<CityGenerator>();
+  ASSERT_TRUE(city->built());
+  GameObject* hero = Create("Hero");
+  hero->SetTag("Player");
+  hero->transform()->SetPosition({0, 0, 250});
+  auto* manager = CreateWith<TrafficManager>("Traffic");
+  manager->vehicleTemplates = {Templates::Get("@templates/TrafficCarRed"), Templates::Get("@templates/TrafficCarNavy")};
+  manager->bikeTemplates = {Templates::Get("@templates/TrafficBike")};
+  manager->maxVehicles = 30;
+  manager->density = 30.0f;
+  Seconds(1.0);
+  ASSERT_EQ(manager->vehicleCount(), 30);
+  auto onRoad = [&](Vector3 p) {
+    for (const CityBox& b : city->layout().boxes)
+      if (b.kind == CityPartKind::Road && std::fabs(p.x - b.center.x) <= b.size.x * 0.5f &&
+          std::fabs(p.z - b.center.z) <= b.size.z * 0.5f)
+        return true;
+    return false;
+  };
+  float longestWait = 0.0f;
+  for (int sample = 0; sample < 60; ++sample) {
+    Seconds(1.0);
+    for (VehicleController* v : manager->vehicles()) {
+      ASSERT_TRUE(onRoad(v->transform()->position()))
+          << v->gameObject()->name() << " off the road at " << v->transform()->position().x << ", "
+          << v->transform()->position().z << " after " << sample << " s";
+      ASSERT_GT(v->transform()->up().y, 0.9f) << "overturned after " << sample << " s";
+      longestWait = std::max(longestWait, v->GetComponent<TrafficCar>()->waitingTime());
+    }
+  }
+  EXPECT_LT(longestWait, 30.0f) << "a car stood for half a minute: traffic has locked up";
 }
 
 }  // namespace
