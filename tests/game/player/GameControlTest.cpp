@@ -4,7 +4,9 @@
 
 #include "engine/input/InputEvents.h"
 #include "game/session/GameManager.h"
+#include "kits/driving/GameInterface.h"
 #include "tests/game/player/HeroFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace gc::test {
 namespace {
@@ -95,6 +97,25 @@ TEST_F(GameControlTest, GettingInLeavesShootingMode) {
   control->GetInVehicle();
   EXPECT_FALSE(player->shootModeStatus);
   EXPECT_FALSE(player->shootingControls->activeSelf());
+}
+
+TEST_F(GameControlTest, ControlOffBringsThePlayerPanelBackAfterTwoSeconds) {
+  control->gameUI = CreateWith<GameInterface>("Controls");
+  GameObject* panel = Create("PlayerControl");
+  panel->SetActive(false);
+  control->gameUI->playerControl = panel;
+  control->StartControlOff();
+  Seconds(1.9);
+  EXPECT_FALSE(panel->activeSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(panel->activeSelf());
+  // A panel gone by then is skipped.
+  Object::Destroy(panel);
+  Frames(1);
+  LogCapture logs;
+  control->StartControlOff();
+  Seconds(2.2);
+  EXPECT_FALSE(logs.Contains("Exception"));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "game/player/FireChecker.h"
 #include "game/player/GameControl.h"
@@ -12,7 +13,6 @@
 #include "game/session/TagDetector.h"
 #include "game/session/UIManager.h"
 #include "kits/driving/CarController.h"
-#include "kits/driving/CarDoor.h"
 #include "kits/driving/Driver.h"
 #include "kits/driving/ThirdPersonControl.h"
 #include "kits/driving/VehicleCamera.h"
@@ -22,7 +22,7 @@ namespace gc::test {
 namespace {
 
 // Getting into a car and out again through the dispatcher, on flat ground in touch mode: the
-// kit's driver on the hero, a parked car with its door, the mission controller holding the
+// kit's driver on the hero, the game's parked saloon, the mission controller holding the
 // controlled object and the interface banking cash.
 class VehicleHandOverTest : public HeroFixture {
  protected:
@@ -47,7 +47,7 @@ class VehicleHandOverTest : public HeroFixture {
     car = MakeCar("Car");
     hero = Create("Hero");
     hero->SetLayer(11);
-    hero->transform()->SetPosition({-1.5f, 0.0f, 0.3f});  // at the car's door
+    hero->transform()->SetPosition({-1.45f, 0.0f, 0.3f});  // at the car's door
     auto* capsule = hero->AddComponent<CapsuleCollider>();
     capsule->SetHeight(1.8f);
     capsule->SetRadius(0.3f);
@@ -59,31 +59,10 @@ class VehicleHandOverTest : public HeroFixture {
     Seconds(0.5);
   }
 
-  // A saloon standing at the origin with its door on the left.
+  // The game's saloon standing at `at`, its driver's door on the left.
   GameObject* MakeCar(const std::string& name, Vector3 at = {0, 0.9f, 0}) {
-    GameObject* c = Create(name);
-    c->SetLayer(10);
-    c->transform()->SetPosition(at);
-    auto* box = c->AddComponent<BoxCollider>();
-    box->SetSize({1.8f, 0.7f, 4.3f});
-    box->SetCenter({0, 0.25f, 0});
-    c->AddComponent<Rigidbody>()->SetMass(1200.0f);
-    for (Vector3 p : {Vector3{-0.8f, -0.35f, 1.35f}, {0.8f, -0.35f, 1.35f}, {-0.8f, -0.35f, -1.35f}, {0.8f, -0.35f, -1.35f}}) {
-      GameObject* w = Create("Wheel", c->transform());
-      w->SetLayer(10);
-      w->transform()->SetLocalPosition(p);
-      auto* wheel = w->AddComponent<WheelCollider>();
-      wheel->SetRadius(0.34f);
-      wheel->SetSuspensionDistance(0.2f);
-    }
-    GameObject* door = Create("Door", c->transform());
-    door->SetLayer(2);
-    door->transform()->SetLocalPosition({-1.5f, 0.2f, 0.3f});
-    auto* trigger = door->AddComponent<BoxCollider>();
-    trigger->SetIsTrigger(true);
-    trigger->SetSize({1.0f, 2.0f, 1.6f});
-    door->AddComponent<CarDoor>();
-    c->AddComponent<CarController>();
+    GameObject* c = Instantiate(Templates::Get("Saloon"), at, Quaternion::identity());
+    c->SetName(name);
     return c;
   }
 
@@ -145,7 +124,7 @@ TEST_F(VehicleHandOverTest, TheCarIsControlledWhileDrivenAndTheHeroAgainOnceOut)
   EXPECT_FALSE(CashZonePays(car));
 
   // Boarding the same car again does not stack a second detector.
-  hero->transform()->SetPosition(car->transform()->TransformPoint({-1.5f, -0.9f, 0.3f}));
+  hero->transform()->SetPosition(car->transform()->TransformPoint({-1.45f, -0.9f, 0.3f}));
   Seconds(GameControl::kLockOutSeconds);
   GetIn();
   EXPECT_EQ(game->activePlayer(), car);
