@@ -1,0 +1,61 @@
+#include "game/player/Gun.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/PointerEvents.h"
+#include "game/player/ButtonUpDownScript.h"
+#include "tests/game/player/HeroFixture.h"
+
+namespace gc::test {
+namespace {
+
+class GunTest : public HeroFixture {
+ protected:
+  GunTest() {
+    GameObject* turret = Create("Turret");
+    gun = turret->AddComponent<Gun>();
+    gun->fireGunRate = 1.0f;
+    gun->bullet = Create("Bullet");
+    gun->bullet->SetActive(false);
+    gun->BulletsParent = Create("Bullets");
+    gun->muzzzleFlash = Create("Flash", turret->transform());
+    gun->muzzzleFlash->SetActive(false);
+    gun->InstantiatePoint = Create("Muzzle", turret->transform())->transform();
+    fireButton = CreateWith<ButtonUpDownScript>("CarFire");
+    Frames(1);
+  }
+  int bullets() const { return gun->BulletsParent->transform()->childCount(); }
+
+  Gun* gun = nullptr;
+  ButtonUpDownScript* fireButton = nullptr;
+  ui::PointerEventData pointer;
+};
+
+TEST_F(GunTest, FiresOncePerRateWhileTheFireButtonIsHeld) {
+  Seconds(1.5);
+  EXPECT_EQ(bullets(), 0);
+  fireButton->OnPointerDown(pointer);
+  ASSERT_TRUE(Gun::isFire);
+  Frames(1);
+  EXPECT_EQ(bullets(), 1);
+  EXPECT_TRUE(gun->muzzzleFlash->activeSelf());
+  Seconds(0.6);
+  EXPECT_FALSE(gun->muzzzleFlash->activeSelf());
+  Seconds(1.5);
+  EXPECT_EQ(bullets(), 3);  // at the press, one second later and two seconds later
+  fireButton->OnPointerUp(pointer);
+  EXPECT_FALSE(Gun::isFire);
+  Seconds(2.0);
+  EXPECT_EQ(bullets(), 3);
+}
+
+TEST_F(GunTest, ADisabledGunHoldsItsFire) {
+  gun->SetEnabled(false);
+  fireButton->OnPointerDown(pointer);
+  Seconds(2.0);
+  EXPECT_EQ(bullets(), 0);
+  fireButton->OnPointerUp(pointer);
+}
+
+}  // namespace
+}  // namespace gc::test
