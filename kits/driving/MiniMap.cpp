@@ -5,7 +5,9 @@
 
 #include "engine/core/Reflection.h"
 #include "kits/city/CityGenerator.h"
+#include "kits/driving/Driver.h"
 #include "kits/driving/MapMarker.h"
+#include "kits/driving/VehicleController.h"
 
 namespace gc {
 namespace {
@@ -22,6 +24,7 @@ Rect Intersect(Rect a, Rect b) {
 
 GC_REFLECT(MiniMap, ui::Graphic) {
   type.Field("target", &MiniMap::target)
+      .Field("followDriver", &MiniMap::followDriver)
       .Field("range", &MiniMap::range)
       .Field("roadColor", &MiniMap::roadColor)
       .Field("waterColor", &MiniMap::waterColor)
@@ -36,6 +39,14 @@ Vector2 MiniMap::MapPoint(Rect screenRect, Vector3 world) const {
   float scale = std::min(screenRect.width, screenRect.height) * 0.5f / std::max(range, 1.0f);
   Vector2 mid = screenRect.center();
   return {mid.x + (world.x - centre.x) * scale, mid.y + (world.z - centre.z) * scale};
+}
+
+void MiniMap::OnVehicleEntered(Driver&, VehicleController& vehicle) {
+  if (followDriver) target = vehicle.transform();
+}
+
+void MiniMap::OnVehicleExited(Driver& driver, VehicleController&) {
+  if (followDriver) target = driver.transform();
 }
 
 void MiniMap::Populate(ui::UiDrawList& out, Rect screenRect, const ui::UiDrawState& state) const {

@@ -3,15 +3,18 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Graphic.h"
+#include "kits/driving/DriverListener.h"
 
 namespace gc {
 
 // The minimap: a north-up square of the city around the followed transform (the game points
 // it at whatever the player controls), with the roads and water of the scene's city, every
-// showing MapMarker, and the player's dot in the middle. Its colour is the background.
-class MiniMap : public ui::Graphic {
+// showing MapMarker, and the player's dot in the middle. Its colour is the background. With
+// `followDriver` it follows the vehicle the hero drives by itself (scenes without a game).
+class MiniMap : public ui::Graphic, public DriverListener {
  public:
   Ref<Transform> target;
+  bool followDriver = false;
   float range = 120.0f;  // metres from the middle to the edge
   Color roadColor{0.55f, 0.55f, 0.58f, 0.9f};
   Color waterColor{0.2f, 0.4f, 0.7f, 0.9f};
@@ -23,6 +26,8 @@ class MiniMap : public ui::Graphic {
   Vector2 MapPoint(Rect screenRect, Vector3 world) const;
 
   void Populate(ui::UiDrawList& out, Rect screenRect, const ui::UiDrawState& state) const override;
+  void OnVehicleEntered(Driver& driver, VehicleController& vehicle) override;
+  void OnVehicleExited(Driver& driver, VehicleController& vehicle) override;
 
  private:
   void DrawCity(ui::UiDrawList& out, Rect screenRect, const ui::UiDrawState& state) const;

@@ -22,6 +22,7 @@ constexpr float kNoGap = 1e9f;
 constexpr float kApproach = 25.0f;     // metres before a stop line where it asks for the junction
 constexpr float kExitRoom = 7.0f;      // metres past a junction that must be clear to cross it
 constexpr float kHoldPatience = 4.0f;  // seconds a held junction may wait unused before it is let go
+constexpr float kSideRoom = 0.2f;      // metres between passing vehicles: a car parked at the kerb is passed
 constexpr float kLostDistance = 10.0f; // metres off its lane before it looks for the lane again
 constexpr float kTurnAngle = 30.0f;    // degrees from which a change of direction is a turn
 constexpr float kStandStill = 4.0f;    // km/h below which it holds still on the hand brake
@@ -222,7 +223,7 @@ float TrafficCar::ObstacleGap() {
     Vector3 d = Flat(s.position - p);
     float along = Vector3::Dot(d, forward);
     if (along <= 0.0f || along > scanRange + s.halfLength) continue;
-    if (std::fabs(Vector3::Dot(d, right)) > v.width * 0.5f + s.halfWidth + 0.5f) continue;
+    if (std::fabs(Vector3::Dot(d, right)) > v.width * 0.5f + s.halfWidth + kSideRoom) continue;
     if (crossing && Vector3::Dot(s.forward, exitWay) < 0.5f) continue;
     best = std::min(best, along - v.length * 0.5f - s.halfLength);
   }

@@ -41,7 +41,8 @@ GC_REFLECT(VehicleController, Script) {
       .Field("throttleInput", &VehicleController::throttleInput)
       .Field("steerInput", &VehicleController::steerInput)
       .Field("handBrakeInput", &VehicleController::handBrakeInput)
-      .Field("shiftInput", &VehicleController::shiftInput);
+      .Field("shiftInput", &VehicleController::shiftInput)
+      .Field("odometer", &VehicleController::odometer);
 }
 
 VehicleController::VehicleController() : drivetrain_(engine) {}
@@ -77,6 +78,7 @@ void VehicleController::FixedUpdate() {
   Vector3 velocity = rb->velocity();
   forwardSpeed_ = Vector3::Dot(velocity, transform()->forward());
   speed = velocity.magnitude() * kMsToKmh;
+  odometer += std::fabs(forwardSpeed_) * dt;
   if (rb->isKinematic()) {
     ApplyWheels(0.0f, 0.0f, false, 0.0f);
     return;

@@ -43,6 +43,7 @@ class VehicleController : public Script {
   float steerInput = 0.0f;   // -1..1, eased toward the request
   bool handBrakeInput = false;
   bool shiftInput = false;
+  float odometer = 0.0f;     // metres driven
 
   Rigidbody* body() const { return body_.get(); }
   // Along the vehicle's forward axis, m/s (negative when rolling back).

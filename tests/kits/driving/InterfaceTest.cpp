@@ -108,6 +108,16 @@ TEST_F(InterfacePanels, CarPanelReplacesTheHerosWhileHeDrives) {
   EXPECT_TRUE(interface->playerControl->activeSelf());
 }
 
+TEST_F(InterfacePanels, AMiniMapToldToFollowTheDriverFollowsHisVehicle) {
+  auto* map = Create("MiniMap", interface->transform())->AddComponent<MiniMap>();
+  map->target = hero->transform();
+  map->followDriver = true;
+  ASSERT_TRUE(hero->GetIn(car, nullptr));
+  EXPECT_EQ(map->target.get(), car->transform());
+  hero->GetOut();
+  EXPECT_EQ(map->target.get(), hero->transform());
+}
+
 TEST_F(InterfacePanels, ADisabledInterfaceLeavesThePanelsAlone) {
   interface->SetEnabled(false);
   ASSERT_TRUE(hero->GetIn(car, nullptr));
