@@ -6,25 +6,25 @@ namespace gc {
 
 // Every key and button the game can ask about by code. Mouse buttons and the buttons of any
 // connected gamepad are keys too, so a binding can name either.
-#define GC_KEYCODES(X)                                                                              \
-  X(None)                                                                                           \
-  X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M)                                 \
-  X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z)                                 \
-  X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) \
-  X(Keypad0) X(Keypad1) X(Keypad2) X(Keypad3) X(Keypad4)                                            \
-  X(Keypad5) X(Keypad6) X(Keypad7) X(Keypad8) X(Keypad9)                                            \
-  X(KeypadPeriod) X(KeypadDivide) X(KeypadMultiply) X(KeypadMinus) X(KeypadPlus) X(KeypadEnter)     \
-  X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow)                                                \
-  X(Space) X(Escape) X(Return) X(Backspace) X(Tab) X(CapsLock)                                      \
-  X(LeftShift) X(RightShift) X(LeftControl) X(RightControl) X(LeftAlt) X(RightAlt)                  \
-  X(Insert) X(Delete) X(Home) X(End) X(PageUp) X(PageDown)                                          \
-  X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10) X(F11) X(F12)                        \
-  X(Minus) X(Equals) X(LeftBracket) X(RightBracket) X(Semicolon) X(Quote)                           \
-  X(Comma) X(Period) X(Slash) X(Backslash) X(BackQuote)                                             \
-  X(Mouse0) X(Mouse1) X(Mouse2) X(Mouse3) X(Mouse4)                                                 \
-  X(GamepadA) X(GamepadB) X(GamepadX) X(GamepadY) X(GamepadBack) X(GamepadGuide) X(GamepadStart)   \
-  X(GamepadLeftStick) X(GamepadRightStick) X(GamepadLeftShoulder) X(GamepadRightShoulder)           \
-  X(GamepadDPadUp) X(GamepadDPadDown) X(GamepadDPadLeft) X(GamepadDPadRight)
+#define GC_KEYCODES(KEY)                                                                              \
+  KEY(None)                                                                                           \
+  KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M)                                 \
+  KEY(N) KEY(O) KEY(P) KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z)                                 \
+  KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) KEY(Alpha3) KEY(Alpha4) KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9) \
+  KEY(Keypad0) KEY(Keypad1) KEY(Keypad2) KEY(Keypad3) KEY(Keypad4)                                            \
+  KEY(Keypad5) KEY(Keypad6) KEY(Keypad7) KEY(Keypad8) KEY(Keypad9)                                            \
+  KEY(KeypadPeriod) KEY(KeypadDivide) KEY(KeypadMultiply) KEY(KeypadMinus) KEY(KeypadPlus) KEY(KeypadEnter)     \
+  KEY(UpArrow) KEY(DownArrow) KEY(LeftArrow) KEY(RightArrow)                                                \
+  KEY(Space) KEY(Escape) KEY(Return) KEY(Backspace) KEY(Tab) KEY(CapsLock)                                      \
+  KEY(LeftShift) KEY(RightShift) KEY(LeftControl) KEY(RightControl) KEY(LeftAlt) KEY(RightAlt)                  \
+  KEY(Insert) KEY(Delete) KEY(Home) KEY(End) KEY(PageUp) KEY(PageDown)                                          \
+  KEY(F1) KEY(F2) KEY(F3) KEY(F4) KEY(F5) KEY(F6) KEY(F7) KEY(F8) KEY(F9) KEY(F10) KEY(F11) KEY(F12)                        \
+  KEY(Minus) KEY(Equals) KEY(LeftBracket) KEY(RightBracket) KEY(Semicolon) KEY(Quote)                           \
+  KEY(Comma) KEY(Period) KEY(Slash) KEY(Backslash) KEY(BackQuote)                                             \
+  KEY(Mouse0) KEY(Mouse1) KEY(Mouse2) KEY(Mouse3) KEY(Mouse4)                                                 \
+  KEY(GamepadA) KEY(GamepadB) KEY(GamepadX) KEY(GamepadY) KEY(GamepadBack) KEY(GamepadGuide) KEY(GamepadStart)   \
+  KEY(GamepadLeftStick) KEY(GamepadRightStick) KEY(GamepadLeftShoulder) KEY(GamepadRightShoulder)           \
+  KEY(GamepadDPadUp) KEY(GamepadDPadDown) KEY(GamepadDPadLeft) KEY(GamepadDPadRight)
 
 enum class KeyCode : int {
 #define GC_KEYCODE_ENUM(name) name,
