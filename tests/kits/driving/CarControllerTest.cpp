@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/driving/Driver.h"
+#include "kits/driving/VehicleCamera.h"
 #include "tests/kits/driving/DrivingFixture.h"
 
 namespace gc::test {
@@ -113,6 +114,42 @@ TEST_F(ControlModes, SimpleReadsTheKeyboardAndIgnoresTheDispatcher) {
   Frames(2);
   EXPECT_FALSE(car->handBrakeInput);
   EXPECT_FALSE(car->shiftInput);
+}
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+TEST_F(ControlModes, AKinematicCarIsPlacedByItsTransformAndDrivesAgainWhenReleased) {
+  Rigidbody* body = car->body();
+  body->SetIsKinematic(true);
+  dispatcher.accelFwd = 1.0f;
+  car->transform()->SetPositionAndRotation({20, 0.9f, 10}, Quaternion::Euler(0, 90, 0));
+  Seconds(1.0);
+  EXPECT_NEAR(car->transform()->position().x, 20.0f, 0.01f) << "a scripted scene holds it where it put it";
+  EXPECT_NEAR(car->transform()->eulerAngles().y, 90.0f, 0.1f);
+  body->SetIsKinematic(false);
+  Seconds(2.0);
+  EXPECT_GT(car->transform()->position().x, 25.0f) << "released, it drives off the way it faces";
+}
+
+TEST_F(ControlModes, NextViewRunsThroughEveryViewAndBackToTheChase) {
+  auto* camera = CreateWith<VehicleCamera>("Camera");
+  camera->SetTarget(car->transform());
+  ASSERT_EQ(camera->switchViews.size(), 3u);
+  std::vector<int> seen{camera->viewIndex};
+  for (int i = 0; i < 4; ++i) {
+    camera->NextView();
+    seen.push_back(camera->viewIndex);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
+  camera->viewIndex = 1;  // the bonnet view sits on the car, looking down the road
+  Frames(1);
+  EXPECT_LT(Vector3::Distance(camera->transform()->position(), car->transform()->TransformPoint(camera->switchViews[0])),
+            0.01f);
+  EXPECT_GT(Vector3::Dot(camera->transform()->forward(), car->transform()->forward()), 0.99f);
 }
 
 }  // namespace

@@ -178,3 +178,44 @@ TEST_F(DrivingWorld, HarbourTrafficKeepsToTheRoadsForAMinute) {
 
 }  // namespace
 }  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+TEST_F(TrafficWorld, AManagerThatStartsSwitchedOffTakesOverWhenSwitchedOn) {
+  BuildCity(3, 400.0f);
+  manager->maxVehicles = 4;
+  manager->density = 40.0f;
+  manager->gameObject()->SetActive(false);
+  Seconds(1.0);
+  EXPECT_EQ(TrafficManager::instance(), nullptr);
+  manager->gameObject()->SetActive(true);
+  EXPECT_EQ(TrafficManager::instance(), manager);
+  Seconds(1.0);
+  EXPECT_EQ(manager->vehicleCount(), 4);
+}
+
+TEST_F(TrafficWorld, AHandPlacedCarSwitchedOffAndOnDrivesOnAndIsNeverTakenAway) {
+  BuildCity(3, 400.0f);
+  manager->maxVehicles = 0;
+  manager->despawnRadius = 20.0f;  // far closer than the car will be
+  CarController* car = Car();
+  car->gameObject()->AddComponent<TrafficCar>();
+  car->gameObject()->AddComponent<TrafficDespawn>();
+  int node = manager->laneGraph()->Nearest({-80.0f, 0, 3.0f}, Vector3::right());
+  car->transform()->SetPositionAndRotation(manager->laneGraph()->node(node).position + Vector3{0, 0.7f, 0},
+                                           Quaternion::Euler(0, 90, 0));
+  Seconds(3.0);
+  EXPECT_GT(car->speed, 15.0f);
+  car->gameObject()->SetActive(false);
+  Seconds(2.0);
+  car->gameObject()->SetActive(true);
+  float odometer = car->odometer;
+  Seconds(4.0);
+  EXPECT_TRUE(car->gameObject()->activeSelf());
+  EXPECT_GT(car->odometer, odometer + 20.0f) << "it drives on along its lane";
+  EXPECT_TRUE(OnRoad(car->transform()->position()));
+}
+
+}  // namespace
+}  // namespace gc::test
