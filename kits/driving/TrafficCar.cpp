@@ -265,6 +265,29 @@ DriveRequest TrafficCar::Control(float target, float steer) const {
   return r;
 }
 
+// Pure pursuit: the wheel angle that carries the car through a point on its lane ahead.
+float TrafficCar::Steering(const LaneGraph& g, const VehicleController& v) const {
+  float speed = std::max(0.0f, v.forwardSpeed());
+  Vector3 aim = transform()->InverseTransformPoint(AimPoint(g, 4.0f + speed * 0.45f));
+  float alpha = std::atan2(aim.x, std::max(aim.z, 0.1f));
+  float reach = std::max(Vector3{aim.x, 0.0f, aim.z}.magnitude(), 1.0f);
+  float wheel = std::atan(2.0f * wheelBase * std::sin(alpha) / reach) * Mathf::Rad2Deg;
+  return std::clamp(wheel / std::max(v.steerLock(), 1.0f), -1.0f, 1.0f);
+}
+
+// The slowest of what the lane, the junction ahead and whatever is in the way allow.
+float TrafficCar::TargetSpeed(const LaneGraph& g) {
+  float vehicleGap = ObstacleGap();
+  float target = LaneSpeed(g, DistanceAlong(g.node(to_).position));
+  target = std::min(target, JunctionSpeed(g, vehicleGap));
+  float gap = std::min(vehicleGap, PeopleGap());
+  if (gap < kNoGap) {
+    float room = gap - stopGap;
+    target = std::min({target, StopWithin(room), std::max(0.0f, room) / timeGap * kMsToKmh});
+  }
+  return target;
+}
+
 void TrafficCar::FixedUpdate() {
   VehicleController* v = vehicle_.get();
   if (!v) return;
@@ -279,23 +302,8 @@ void TrafficCar::FixedUpdate() {
   const LaneGraph& g = *graph_;
   float dt = Time::deltaTime();
   Advance(g);
-
-  float speed = std::max(0.0f, v->forwardSpeed());
-  Vector3 aim = transform()->InverseTransformPoint(AimPoint(g, 4.0f + speed * 0.45f));
-  float alpha = std::atan2(aim.x, std::max(aim.z, 0.1f));
-  float reach = std::max(Vector3{aim.x, 0.0f, aim.z}.magnitude(), 1.0f);
-  float wheel = std::atan(2.0f * wheelBase * std::sin(alpha) / reach) * Mathf::Rad2Deg;
-  float lock = Mathf::Lerp(v->maxSteerAngle, v->highSpeedSteerAngle, Mathf::Clamp01(v->speed / std::max(v->topSpeed, 1.0f)));
-  float steer = std::clamp(wheel / std::max(lock, 1.0f), -1.0f, 1.0f);
-
-  float vehicleGap = ObstacleGap();
-  float target = LaneSpeed(g, DistanceAlong(g.node(to_).position));
-  target = std::min(target, JunctionSpeed(g, vehicleGap));
-  float gap = std::min(vehicleGap, PeopleGap());
-  if (gap < kNoGap) {
-    float room = gap - stopGap;
-    target = std::min({target, StopWithin(room), std::max(0.0f, room) / timeGap * kMsToKmh});
-  }
+  float steer = Steering(g, *v);
+  float target = TargetSpeed(g);
   targetSpeed_ = target;
   waiting_ = target < 1.0f ? waiting_ + dt : 0.0f;
   v->SetAiRequest(Control(target, steer));

@@ -49,6 +49,8 @@ class TrafficCar : public Script {
   void Advance(const LaneGraph& g);
   int PickNext(const LaneGraph& g, int node) const;
   Vector3 AimPoint(const LaneGraph& g, float lookAhead) const;
+  float Steering(const LaneGraph& g, const VehicleController& v) const;
+  float TargetSpeed(const LaneGraph& g);
   float LaneSpeed(const LaneGraph& g, float along) const;
   float JunctionSpeed(const LaneGraph& g, float vehicleGap);
   bool RoomBeyond(const LaneGraph& g, int exitNode) const;

@@ -120,9 +120,11 @@ void VehicleController::Drive(const DriveRequest& request, float dt) {
   engineRpm = drivetrain_.rpm();
   currentGear = drivetrain_.gear();
 
-  float highSpeed = Mathf::Clamp01(speed / std::max(topSpeed, 1.0f));
-  float lock = Mathf::Lerp(maxSteerAngle, highSpeedSteerAngle, highSpeed);
-  ApplyWheels(torque, brake, handBrakeInput, steerInput * lock);
+  ApplyWheels(torque, brake, handBrakeInput, steerInput * steerLock());
+}
+
+float VehicleController::steerLock() const {
+  return Mathf::Lerp(maxSteerAngle, highSpeedSteerAngle, Mathf::Clamp01(speed / std::max(topSpeed, 1.0f)));
 }
 
 void VehicleController::ApplyAir() {

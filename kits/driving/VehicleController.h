@@ -49,6 +49,8 @@ class VehicleController : public Script {
   // Along the vehicle's forward axis, m/s (negative when rolling back).
   float forwardSpeed() const { return forwardSpeed_; }
   const Drivetrain& drivetrain() const { return drivetrain_; }
+  // How far the wheel turns at full lock now: less the faster the vehicle goes.
+  float steerLock() const;
 
   // The hero in the seat, or none.
   Driver* driver() const { return driver_.get(); }
