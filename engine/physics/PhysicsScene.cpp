@@ -287,11 +287,18 @@ void PhysicsScene::Interpolate() {
   for (const Ref<Rigidbody>& ref : bodies_) {
     Rigidbody* rb = ref.get();
     if (!rb || !rb->body_ || rb->interpolation_ == RigidbodyInterpolation::None || rb->isKinematic()) continue;
+    Transform* t = rb->transform();
+    if (t->changeCount() != rb->writtenChange_) {
+      // The game moved the object since physics last wrote it: that is a teleport, not a pose
+      // to blend over (frames without a fixed step would otherwise undo it).
+      server_.Teleport(rb->body_, PoseOf(t));
+      rb->writtenChange_ = t->changeCount();
+      continue;
+    }
     Pose p = rb->interpolation_ == RigidbodyInterpolation::Interpolate
                  ? server_.InterpolatedPose(rb->body_, alpha)
                  : Pose{server_.pose(rb->body_).position + server_.velocity(rb->body_) * (alpha * fixed),
                         server_.pose(rb->body_).rotation};
-    Transform* t = rb->transform();
     t->SetPositionAndRotation(p.position, p.rotation);
     rb->writtenChange_ = t->changeCount();
   }

@@ -74,6 +74,24 @@ void SetActive(const Json& step, ScenarioContext& ctx) {
   ctx.RequireObject(step)->SetActive(Require(step, "active").get<bool>());
 }
 
+// Moves an object to a world position (and rotation), as a teleport.
+void Place(const Json& step, ScenarioContext& ctx) {
+  GameObject* go = ctx.RequireObject(step);
+  ArgContext none;
+  try {
+    Vector3 p;
+    ValueTraits<Vector3>::Read(Require(step, "position"), p, none);
+    go->transform()->SetPosition(p);
+    if (step.contains("rotation")) {
+      Quaternion q;
+      ValueTraits<Quaternion>::Read(step["rotation"], q, none);
+      go->transform()->SetRotation(q);
+    }
+  } catch (const FieldError& e) {
+    throw ScenarioError(e.what());
+  }
+}
+
 void Load(const Json& step, ScenarioContext&) {
   std::string scene = Require(step, "scene").get<std::string>();
   if (!SceneManager::LoadSceneNow(scene)) throw ScenarioError("scene \"" + scene + "\" was refused");
@@ -161,6 +179,7 @@ CheckResult SceneIs(const Json& check, ScenarioContext&) {
   ScenarioRegistry::AddStep("call", Call);
   ScenarioRegistry::AddStep("set", SetField);
   ScenarioRegistry::AddStep("activate", SetActive);
+  ScenarioRegistry::AddStep("place", Place);
   ScenarioRegistry::AddStep("load", Load);
   ScenarioRegistry::AddStep("pause", [](const Json&, ScenarioContext&) { Application::NotifyPause(true); });
   ScenarioRegistry::AddStep("resume", [](const Json&, ScenarioContext&) { Application::NotifyPause(false); });

@@ -80,7 +80,8 @@ GC_REFLECT(GameManager, Script) {
       .Method("PickDropObjectChecker", &GameManager::PickDropObjectChecker)
       .Method("SetPlayer", &GameManager::SetPlayer)
       .Method("PlayerPositions", &GameManager::PlayerPositions)
-      .Method("FirstInstuctionPanelOff", &GameManager::FirstInstuctionPanelOff);
+      .Method("FirstInstuctionPanelOff", &GameManager::FirstInstuctionPanelOff)
+      .Method("Level0GangFightCall", &GameManager::Level0GangFightCall);
 }
 
 GameManager* GameManager::Instance() {
@@ -216,6 +217,15 @@ void GameManager::FirstInstuctionPanelOff() {
   uiManRef->audioSource->SetVolume(0.7f);
   CameraScript->SetActive(true);
   CameraAnim->SetActive(false);
+}
+
+void GameManager::Level0GangFightCall() {
+  if (levelNum == 0) StartCoroutine(Level0Complete());
+}
+
+Routine GameManager::Level0Complete() {
+  co_await WaitForSeconds{1.0f};
+  uiManRef->StartCoroutine(uiManRef->GameOverUI(true, 1.0f));
 }
 
 void GameManager::ResetLevelData(bool resetLevel) {

@@ -100,6 +100,9 @@ class GameManager : public Script {
   void FirstInstuctionPanelOff();
   void ReducePlayerHealth(float damage, bool isMeleeAttack);
   void ReducePlayerHealthForWater(float damage, bool isMeleeAttack);
+  // Level 0 ends when the hero reaches the safe civilian (or makes his first counted kill).
+  void Level0GangFightCall();
+  Routine Level0Complete();
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);

@@ -89,3 +89,43 @@ TEST_F(SceneEventRelayTest, EnableDisableDestroyAndDelay) {
 
 }  // namespace
 }  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+// Frames shorter than the fixed step: most have no physics step, only interpolation.
+TEST_F(SceneEventRelayTest, AnInterpolatedBodyMovedByTheGameStaysMovedBetweenSteps) {
+  frameSeconds = 0.004;
+  GameObject* ball = Ball("Ball", {0, 5, 0});
+  ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+  ball->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::Interpolate);
+  Frames(20);
+  ball->transform()->SetPosition({40, 5, 0});
+  for (int i = 0; i < 10; ++i) {
+    Frames(1);
+    EXPECT_NEAR(ball->transform()->position().x, 40, 0.01f) << "frame " << i;
+  }
+}
+
+TEST_F(SceneEventRelayTest, AHeroTeleportedIntoTheZoneEntersIt) {
+  relay->triggerTag = "Player";
+  Bind(relay->onTriggerEnter, 7);
+  zone->SetActive(true);
+  GameObject* hero = Create("Hero");
+  hero->SetTag("Player");
+  hero->transform()->SetPosition({30, 0, 0});
+  auto* body = hero->AddComponent<Rigidbody>();
+  body->SetFreezeRotation(true);
+  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
+  auto* capsule = hero->AddComponent<CapsuleCollider>();
+  capsule->SetHeight(1.8f);
+  capsule->SetRadius(0.3f);
+  Ground();
+  Frames(5);
+  hero->transform()->SetPosition({0, 0.2f, 0});
+  Frames(5);
+  EXPECT_EQ(counter->total, 7);
+}
+
+}  // namespace
+}  // namespace gc::test
