@@ -23,6 +23,11 @@ GC_REFLECT(ScreenFade, Script) {
       .Method("FadeIn", &ScreenFade::FadeIn);
 }
 
+ScreenFade& ScreenFade::Ensure() {
+  if (ScreenFade* fade = instance()) return *fade;
+  return *GameObject::Create("Screen Fade")->AddComponent<ScreenFade>();
+}
+
 void ScreenFade::Awake() {
   instance_ = this;
   EnsureOverlay();

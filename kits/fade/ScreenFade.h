@@ -17,6 +17,8 @@ class Image;
 class ScreenFade : public Script {
  public:
   static ScreenFade* instance() { return instance_.get(); }
+  // The scene's fade, made (with its own overlay) when the scene has none.
+  static ScreenFade& Ensure();
 
   Ref<ui::Image> overlay;
   Color fadeColor = Color::black();

@@ -42,7 +42,9 @@ TEST_F(Fading, GoesToBlackOverItsTimeAndBack) {
 }
 
 TEST_F(Fading, OutHoldAndInRunsInOrder) {
-  ScreenFade* fade = CreateWith<ScreenFade>("Fade");
+  EXPECT_EQ(ScreenFade::instance(), nullptr);
+  ScreenFade* fade = &ScreenFade::Ensure();  // a scene without one gets one
+  EXPECT_EQ(&ScreenFade::Ensure(), fade);
   fade->FadeOutAndIn(0.5f, 1.0f, 0.5f);
   Seconds(0.6);
   EXPECT_FLOAT_EQ(fade->alpha(), 1.0f);
