@@ -231,8 +231,10 @@ struct ValueTraits<Ref<T>> {
   }
   static Json Write(const Ref<T>& v) {
     if (!v) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return "#" + v->path();
-    else return "#" + static_cast<const Object*>(v.get())->name();
+    std::string text = "#";
+    if constexpr (std::is_same_v<T, GameObject>) text += v->path();
+    else text += static_cast<const Object*>(v.get())->name();
+    return text;
   }
   static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap& m) { d = m.Remap(s.get()); }
 };

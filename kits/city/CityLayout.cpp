@@ -219,7 +219,8 @@ class Builder {
     for (int j = 0; j <= nz; ++j)
       for (int i = 0; i < nx; i += 3) {
         Vector3 mid = (junction(i, j) + junction(i + 1, j)) * 0.5f;
-        layout_.parkingSpots.push_back({mid.x, 0.0f, mid.z - (d_.roadWidth / 2 - 1.4f)});
+        // Close to the kerb, so that traffic in the lane passes a parked car.
+        layout_.parkingSpots.push_back({mid.x, 0.0f, mid.z - (d_.roadWidth / 2 - 0.95f)});
         layout_.parkingDirections.push_back(Vector3::right());
       }
   }

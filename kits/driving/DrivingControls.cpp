@@ -1,4 +1,3 @@
-#include "kits/driving/QuietStringJoins.h"  // first, before any standard header
 #include "kits/driving/DrivingControls.h"
 
 #include "engine/core/Reflection.h"
