@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/RunTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Script.h"
@@ -15,8 +16,6 @@ namespace {
 
 using namespace gc;
 
-double frameMs = 0;
-double routineStepNs = 0;
 
 class Spinner : public Script {
  public:
@@ -41,7 +40,6 @@ void BM_Frame10kScripts(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i) GameObject::Create("spinner")->AddComponent<Spinner>();
   PlayerLoop::RunFrames(world, 3);
   for (auto _ : state) PlayerLoop::RunFrame(world, 1.0 / 60.0);
-  frameMs = 0;  // filled by the reporter from the real time per iteration
 }
 BENCHMARK(BM_Frame10kScripts)->Unit(benchmark::kMillisecond);
 
@@ -58,30 +56,16 @@ void BM_Routines100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Routines100k)->Unit(benchmark::kMillisecond);
 
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  // No colours: the figure lines that follow must start their lines for the scripts that read them.
-  FigureReporter() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      double perIterationSeconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      if (run.benchmark_name() == "BM_Frame10kScripts") frameMs = perIterationSeconds * 1e3;
-      if (run.benchmark_name() == "BM_Routines100k") routineStepNs = perIterationSeconds * 1e9 / 100000;
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  gc::bench::RunTimes times;
+  benchmark::RunSpecifiedBenchmarks(&times);
   benchmark::Shutdown();
   using gc::bench::PrintFigure;
   using gc::bench::Target;
-  PrintFigure("core.frame_10k_scripts_ms", frameMs, "ms", Target::AtMost, 0.5);
-  PrintFigure("core.routine_step_ns", routineStepNs, "ns", Target::AtMost, 100);
+  PrintFigure("core.frame_10k_scripts_ms", times.Seconds("BM_Frame10kScripts") * 1e3, "ms", Target::AtMost, 0.5);
+  PrintFigure("core.routine_step_ns", times.Seconds("BM_Routines100k") * 1e9 / 100000, "ns", Target::AtMost, 100);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/RunTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
@@ -25,9 +26,6 @@ namespace {
 using namespace gc;
 
 constexpr int kTrafficCars = 60;
-
-double stepMs = 0;
-double logicMs = 0;
 
 // The dispatcher holding the hero's foot on the accelerator.
 class HeldThrottle : public DrivingInputSource {
@@ -95,28 +93,16 @@ void BM_TrafficLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_TrafficLogic)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      if (run.benchmark_name() == "BM_TrafficStep/min_time:3.000") stepMs = seconds * 1e3;
-      if (run.benchmark_name() == "BM_TrafficLogic/min_time:2.000") logicMs = seconds * 1e3;
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  gc::bench::RunTimes times;
+  benchmark::RunSpecifiedBenchmarks(&times);
   benchmark::Shutdown();
   using gc::bench::PrintFigure;
   using gc::bench::Target;
-  PrintFigure("driving.traffic_60_step_ms", stepMs, "ms", Target::AtMost, 1.5);
-  PrintFigure("driving.traffic_logic_ms", logicMs, "ms", Target::AtMost, 0.2);
+  PrintFigure("driving.traffic_60_step_ms", times.Seconds("BM_TrafficStep/min_time:3.000") * 1e3, "ms", Target::AtMost, 1.5);
+  PrintFigure("driving.traffic_logic_ms", times.Seconds("BM_TrafficLogic/min_time:2.000") * 1e3, "ms", Target::AtMost, 0.2);
   return 0;
 }

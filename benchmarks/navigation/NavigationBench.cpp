@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchmarks/navigation/BenchCity.h"
+#include "benchmarks/support/BareCrowd.h"
 #include "benchmarks/support/Figure.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavCrowd.h"
@@ -140,24 +141,8 @@ class BareCrowd {
   explicit BareCrowd(int count) : crowd_(dtAllocCrowd()) {
     NavMesh& mesh = CityMesh();
     crowd_->init(count, mesh.settings().agentRadius, &mesh.detourMesh());
-    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(1);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(1, &avoidance);
-    crowd_->getEditableFilter(0)->setIncludeFlags(kAllWalkableNavFlags);
-    dtCrowdAgentParams params{};
-    params.radius = 0.5f;
-    params.height = 2.0f;
-    params.maxSpeed = 3.5f;
-    params.maxAcceleration = 8.0f;
-    params.collisionQueryRange = params.radius * 6.0f;
-    params.pathOptimizationRange = params.radius * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
-    params.obstacleAvoidanceType = 1;
+    ConfigureBareCrowd(*crowd_, kAllWalkableNavFlags);
+    dtCrowdAgentParams params = BareWalkerParams(6.0f);
     for (int i = 0; i < count; ++i) {
       Vector3 p = RandomCityPoint();
       int index = crowd_->addAgent(&p.x, &params);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "benchmarks/support/BareCrowd.h"
 #include "engine/navigation/NavArea.h"
 
 namespace gc::bench {
@@ -65,24 +66,8 @@ BareCity::BareCity(const CityLayout& layout) : layout_(layout), nav_(CityNav::Fo
   // The walkers, with the crowd settings our navigation layer uses.
   crowd_ = dtAllocCrowd();
   crowd_->init(CityNav::kAgents, nav_.mesh->settings().agentRadius, &nav_.mesh->detourMesh());
-  dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(1);
-  avoidance.velBias = 0.5f;
-  avoidance.adaptiveDivs = 5;
-  avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 2;
-  crowd_->setObstacleAvoidanceParams(1, &avoidance);
-  crowd_->getEditableFilter(0)->setIncludeFlags(kAllWalkableNavFlags);
-  dtCrowdAgentParams params{};
-  params.radius = 0.5f;
-  params.height = 2.0f;
-  params.maxSpeed = 3.5f;
-  params.maxAcceleration = 8.0f;
-  params.collisionQueryRange = params.radius * 8.0f;
-  params.pathOptimizationRange = params.radius * 30.0f;
-  params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
-  params.obstacleAvoidanceType = 1;
+  ConfigureBareCrowd(*crowd_, kAllWalkableNavFlags);
+  dtCrowdAgentParams params = BareWalkerParams(8.0f);
   shapes_.push_back(std::make_unique<btCapsuleShape>(0.4f, 1.0f));
   for (Vector3 start : nav_.starts) {
     crowd_->addAgent(&start.x, &params);
