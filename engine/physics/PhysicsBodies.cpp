@@ -20,6 +20,9 @@ PhysicsWorld::Impl::Impl() {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  // A moving body's broadphase box reaches half its size ahead, so walkers and rolling props
+  // are re-sorted in the tree every few steps instead of every step.
+  broadphase->m_prediction = 1.0f;
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<SimulationWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(),
                                             *this);

@@ -10,9 +10,8 @@ namespace {
 
 using Impl = PhysicsWorld::Impl;
 
-constexpr float kFirstRayPiece = 12.0f;     // metres
-// Pieces overlap by more than a shape margin: Bullet misses a surface a ray starts that close to.
-constexpr float kRayPieceOverlap = 0.25f;
+constexpr float kPreciseRayLength = 20.0f;  // metres Bullet's ray test stays exact over
+constexpr float kRefineStretch = 1.0f;
 
 // What a query may report: by body, by shape layer, trigger flag, and whether the shape
 // holds the query's start (a cast from inside a character's capsule does not hit it).
@@ -23,18 +22,21 @@ struct QueryFilter {
   uint32_t ignoreBody;
   Vector3 origin;
   bool skipHolders;
+  bool skipMesh = false;  // the static mesh was already asked through its own ray tree
 
   bool Object(const btCollisionObject* o) const {
     int b = w.BodySlotOf(o);
-    return b >= 0 && uint32_t(b) != ignoreBody && (w.bodies[b].layerBits & mask) != 0;
+    return b >= 0 && Body(uint32_t(b)) && !(skipMesh && w.bodies[b].isMeshBatch);
   }
+  bool Body(uint32_t b) const { return b != ignoreBody && (w.bodies[b].layerBits & mask) != 0; }
   int Shape(const btCollisionObject* o, int part, int index) const {
     int slot = w.ShapeSlotOf(o, part, index);
-    if (slot < 0) return -1;
+    return slot >= 0 && Shape(slot) ? slot : -1;
+  }
+  bool Shape(int slot) const {
     const ShapeDesc& d = w.shapes[slot].desc;
-    if (!((mask >> d.layer) & 1u) || (d.isTrigger && !triggers)) return -1;
-    if (skipHolders && w.ShapeHoldsPoint(slot, origin)) return -1;
-    return slot;
+    if (!((mask >> d.layer) & 1u) || (d.isTrigger && !triggers)) return false;
+    return !(skipHolders && w.ShapeHoldsPoint(slot, origin));
   }
   int Shape(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) const {
     return Shape(o, info ? info->m_shapePart : -1, info ? info->m_triangleIndex : -1);
@@ -163,27 +165,47 @@ bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, ui
                       QueryHit& hit) {
   EnsureStaticMesh();
   QueryFilter filter{*this, mask, triggers, ignoreBody, from, true};
-  // Bullet walks the whole length of a ray through the mesh tree even after a near hit, so a
-  // long ray goes out in doubling pieces and stops at the first piece that hits. Every filter
-  // depends on the shape and the ray's true start only, so the pieces agree with one long ray.
   float length = (to - from).magnitude();
-  Vector3 dir = (to - from) / std::max(length, 1e-6f);
-  float start = 0.0f, piece = kFirstRayPiece;
-  while (true) {
-    float end = length - start <= piece * 1.5f ? length : start + piece;
-    float back = start > 0.0f ? kRayPieceOverlap : 0.0f;
-    Vector3 a = from + dir * (start - back), b = from + dir * end;
-    ClosestRay ray(filter);
-    world->rayTest(bt::ToBt(a), bt::ToBt(b), ray);
-    if (ray.slot >= 0) {
-      float along = start - back + (end - start + back) * float(ray.m_closestHitFraction);
-      hit = MakeHit(ray.slot, from, to, along / std::max(length, 1e-6f), bt::FromBt(ray.normal));
-      return true;
+  if (!(length > 0.0f)) return false;
+  Vector3 dir = (to - from) / length;
+  // The static city answers first from its own tree, nearest wall first; the moving bodies
+  // then only need the ray up to that wall.
+  float reach = length;
+  bool found = false;
+  if (meshBody != kNoSlot && bodies[meshBody].inWorld) {
+    filter.skipMesh = true;
+    StaticMeshBatch::RayHit wall;
+    if (filter.Body(meshBody) &&
+        meshBatch.Raycast(from, dir, length, [&](int slot) { return slot >= 0 && filter.Shape(slot); }, wall)) {
+      reach = wall.distance;
+      hit = MakeHit(wall.slot, from, to, reach / length, wall.normal);
+      found = true;
     }
-    if (end >= length) return false;
-    start = end;
-    piece *= 2.0f;
   }
+  ClosestRay ray(filter);
+  world->rayTest(bt::ToBt(from), bt::ToBt(from + dir * reach), ray);
+  if (ray.slot < 0) return found;
+  float along = reach * float(ray.m_closestHitFraction);
+  btVector3 normal = ray.normal;
+  if (along > kPreciseRayLength) {
+    // Bullet's convex ray test drifts by millimetres over hundreds of metres: measure the
+    // body it found again over a short stretch around the hit.
+    float start = along - kRefineStretch;
+    ClosestRay again(filter);
+    const btCollisionObject* o = ray.m_collisionObject;
+    btTransform a(btMatrix3x3::getIdentity(), bt::ToBt(from + dir * start));
+    btTransform b(btMatrix3x3::getIdentity(), bt::ToBt(from + dir * (along + kRefineStretch)));
+    btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(o), o->getCollisionShape(),
+                                    o->getWorldTransform(), again);
+    if (again.slot >= 0) {
+      ray.slot = again.slot;
+      along = start + 2.0f * kRefineStretch * float(again.m_closestHitFraction);
+      normal = again.normal;
+    }
+  }
+  if (found && along >= reach) return true;
+  hit = MakeHit(ray.slot, from, to, along / length, bt::FromBt(normal));
+  return true;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, QueryHit& hit, float maxDistance, uint32_t mask,

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace gc {
+
+// The ray tree reads the same vertex array Bullet does.
+static_assert(std::is_same_v<btScalar, float>, "Bullet built with double precision");
 
 void StaticMeshBatch::AddPart(uint32_t slot, std::vector<Vector3> worldVertices, std::vector<uint32_t> indices) {
   Part part{slot, {}, {}};
@@ -22,30 +26,23 @@ void StaticMeshBatch::RemovePart(uint32_t slot) {
 btBvhTriangleMeshShape* StaticMeshBatch::Rebuild() {
   shape_.reset();
   arrays_.reset();
-  built_.clear();
-  firstTriangle_.clear();
+  triangleSlots_.clear();
   vertices_.clear();
   indices_.clear();
   for (const Part& p : parts_) {
     int base = int(vertices_.size() / 3);
-    built_.push_back(p.slot);
-    firstTriangle_.push_back(int(indices_.size() / 3));
+    triangleSlots_.insert(triangleSlots_.end(), p.indices.size() / 3, p.slot);
     vertices_.insert(vertices_.end(), p.vertices.begin(), p.vertices.end());
     for (int i : p.indices) indices_.push_back(base + i);
   }
   dirty_ = false;
+  rays_.Build(vertices_, indices_);
   if (parts_.empty()) return nullptr;
   arrays_ = std::make_unique<btTriangleIndexVertexArray>(int(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
                                                          int(vertices_.size() / 3), vertices_.data(),
                                                          3 * sizeof(btScalar));
   shape_ = std::make_unique<btBvhTriangleMeshShape>(arrays_.get(), true);
   return shape_.get();
-}
-
-int StaticMeshBatch::SlotOfTriangle(int triangle) const {
-  if (triangle < 0 || firstTriangle_.empty() || triangle >= int(indices_.size() / 3)) return -1;
-  auto it = std::upper_bound(firstTriangle_.begin(), firstTriangle_.end(), triangle);
-  return int(built_[size_t(it - firstTriangle_.begin()) - 1]);
 }
 
 AxisBox StaticMeshBatch::PartBounds(uint32_t slot) const {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/TriangleRayTree.h"
 
 namespace gc {
 
-// The static triangle meshes of the world merged into one bounding-volume tree, so a ray
-// walks one tree instead of thousands of separate objects. Each part keeps its own slot
-// so hits map back to the building they struck.
+// The static triangle meshes of the world merged into one bounding-volume tree for Bullet's
+// contacts, and a second tree of the same triangles for rays, so a ray walks one tree
+// instead of thousands of separate objects. Each part keeps its own slot so hits map back
+// to the building they struck.
 class StaticMeshBatch {
  public:
   // Vertices already in world space.
@@ -23,7 +25,23 @@ class StaticMeshBatch {
   btBvhTriangleMeshShape* Rebuild();
   btBvhTriangleMeshShape* shape() const { return shape_.get(); }
   // The slot of the part that holds a triangle a hit or contact names, or -1.
-  int SlotOfTriangle(int triangle) const;
+  int SlotOfTriangle(int triangle) const {
+    return triangle >= 0 && size_t(triangle) < triangleSlots_.size() ? int(triangleSlots_[size_t(triangle)]) : -1;
+  }
+  struct RayHit {
+    float distance;
+    int slot;
+    Vector3 normal;
+  };
+  // The nearest part within maxDistance along the unit direction whose slot accept(slot) takes.
+  template <class Accept>
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) const {
+    TriangleRayTree::Hit h;
+    if (!rays_.Closest(origin, direction, maxDistance, [&](int t) { return accept(SlotOfTriangle(t)); }, h))
+      return false;
+    hit = {h.distance, SlotOfTriangle(h.triangle), h.normal};
+    return true;
+  }
   AxisBox PartBounds(uint32_t shapeSlot) const;
 
  private:
@@ -35,12 +53,12 @@ class StaticMeshBatch {
   std::vector<Part> parts_;
   // Bullet's tree holds at most 1,024 parts, so every part goes into one mesh; these map
   // the tree's triangles back to their parts.
-  std::vector<uint32_t> built_;         // slot of each part of the current tree
-  std::vector<int> firstTriangle_;      // of each part of the current tree
+  std::vector<uint32_t> triangleSlots_;  // slot of the part each triangle of the current tree came from
   std::vector<btScalar> vertices_;
   std::vector<int> indices_;
   std::unique_ptr<btTriangleIndexVertexArray> arrays_;
   std::unique_ptr<btBvhTriangleMeshShape> shape_;
+  TriangleRayTree rays_;
   bool dirty_ = false;
 };
 

@@ -1,5 +1,9 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <cmath>
+
+#include "engine/math/Random.h"
+
 namespace gc::test {
 namespace {
 
@@ -22,7 +26,7 @@ TEST_F(Queries, RaycastFindsClosestShapeWithPointNormalAndId) {
   EXPECT_EQ(all[1].userId, 200u);
 }
 
-// Long rays go out in pieces; a surface on or near a seam between pieces is found at its true distance.
+// A surface is found at its true distance however far along a long ray it lies.
 TEST_F(Queries, LongRaysFindSurfacesAtAnyDistance) {
   for (float face : {11.995f, 12.0f, 12.005f, 36.0f, 84.0f, 250.0f}) {
     PhysicsWorld w;
@@ -161,6 +165,86 @@ TEST_F(Queries, ThousandsOfMeshPartsMapBackToTheirIds) {
     ASSERT_TRUE(world.Raycast({float(i) * 2.0f, 0, 0}, {0, 0, 1}, hit)) << i;
     EXPECT_EQ(hit.userId, uint64_t(i));
   }
+}
+
+// The static city answers rays from its own tree and moving bodies only up to the first wall:
+// both must agree with a plain check of every box and ball, including boxes on a layer the
+// mask leaves out, which must not hide what stands behind them.
+TEST_F(Queries, RaysThroughAMeshCityAgreeWithCheckingEveryBox) {
+  struct Solid {
+    Vector3 min, max;
+    uint64_t id;
+    bool masked;
+  };
+  std::vector<Solid> boxes;
+  Random::InitState(5);
+  for (int i = 0; i < 400; ++i) {
+    Vector3 c{Random::Range(-60.0f, 60.0f), Random::Range(0.0f, 10.0f), Random::Range(-60.0f, 60.0f)};
+    Vector3 h{Random::Range(0.5f, 4.0f), Random::Range(0.5f, 6.0f), Random::Range(0.5f, 4.0f)};
+    bool masked = i % 5 == 0;
+    MeshPart part;
+    for (int k = 0; k < 8; ++k)
+      part.vertices.push_back(c + Vector3{k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
+    part.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    part.layer = masked ? 3 : 0;
+    part.userId = uint64_t(i + 1);
+    world.AddStaticMesh("block", {}, part);
+    boxes.push_back({c - h, c + h, part.userId, masked});
+  }
+  struct Ball {
+    Vector3 centre;
+    float radius;
+    uint64_t id;
+  };
+  std::vector<Ball> balls;
+  for (int i = 0; i < 40; ++i) {
+    Ball b{{Random::Range(-60.0f, 60.0f), Random::Range(0.0f, 10.0f), Random::Range(-60.0f, 60.0f)}, 0.7f,
+           uint64_t(1000 + i)};
+    Body(BodyType::Kinematic, b.centre, Sphere(b.radius, 0, false, b.id));
+    balls.push_back(b);
+  }
+  auto expected = [&](Vector3 from, Vector3 dir, float length, float& distance) {
+    uint64_t id = 0;
+    distance = length;
+    for (const Solid& s : boxes) {
+      if (s.masked) continue;
+      float enter = 0.0f, leave = distance;
+      for (int a = 0; a < 3; ++a) {
+        float t0 = (s.min[a] - from[a]) / dir[a], t1 = (s.max[a] - from[a]) / dir[a];
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+      }
+      if (enter <= leave && enter > 0.0f && enter < distance) distance = enter, id = s.id;
+    }
+    for (const Ball& b : balls) {
+      Vector3 m = from - b.centre;
+      float bq = Vector3::Dot(m, dir), c = Vector3::Dot(m, m) - b.radius * b.radius, disc = bq * bq - c;
+      float t = disc >= 0.0f ? -bq - std::sqrt(disc) : -1.0f;
+      if (t > 0.0f && t < distance) distance = t, id = b.id;
+    }
+    return id;
+  };
+  int hits = 0;
+  for (int r = 0; r < 600; ++r) {
+    Vector3 from{Random::Range(-70.0f, 70.0f), Random::Range(0.2f, 12.0f), Random::Range(-70.0f, 70.0f)};
+    Vector3 dir = Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.3f, 0.3f), Random::Range(-1.0f, 1.0f)}.normalized();
+    bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Solid& s) {
+      return from.x > s.min.x - 0.01f && from.x < s.max.x + 0.01f && from.y > s.min.y - 0.01f &&
+             from.y < s.max.y + 0.01f && from.z > s.min.z - 0.01f && from.z < s.max.z + 0.01f;
+    });
+    if (inside || dir == Vector3::zero()) continue;
+    float want;
+    uint64_t id = expected(from, dir, 150.0f, want);
+    QueryHit hit;
+    bool got = world.Raycast(from, dir, hit, 150.0f, ~(1u << 3));
+    ASSERT_EQ(got, id != 0) << "ray " << r;
+    if (!got) continue;
+    ++hits;
+    EXPECT_EQ(hit.userId, id) << "ray " << r;
+    // Walls come from our own tree; balls from Bullet's convex ray test, good to a few millimetres.
+    EXPECT_NEAR(hit.distance, want, id >= 1000 ? 5e-3f : 1e-3f) << "ray " << r << " id " << id;
+  }
+  EXPECT_GT(hits, 200);
 }
 
 }  // namespace
