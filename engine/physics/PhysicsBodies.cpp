@@ -29,6 +29,8 @@ PhysicsWorld::Impl::Impl() {
   filter = MakeOverlapFilter(*this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(bt::ToBt(gravity));
+  // Bodies at rest keep their boxes; every move of one goes through PlaceBody, which updates it.
+  world->setForceUpdateAllAabbs(false);
   placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
   placeholder->setUserPointer(this);
   placeholder->setUserIndex(kPlaceholderShapeMark);
