@@ -12,6 +12,7 @@ using Impl = PhysicsWorld::Impl;
 
 constexpr float kPreciseRayLength = 20.0f;  // metres Bullet's ray test stays exact over
 constexpr float kRefineStretch = 1.0f;
+constexpr float kShortestBulletRay = 1e-5f;
 
 // What a query may report: by body, by shape layer, trigger flag, and whether the shape
 // holds the query's start (a cast from inside a character's capsule does not hit it).
@@ -182,6 +183,7 @@ bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, ui
       found = true;
     }
   }
+  if (reach < kShortestBulletRay) return found;  // Bullet cannot aim a ray of no length
   ClosestRay ray(filter);
   world->rayTest(bt::ToBt(from), bt::ToBt(from + dir * reach), ray);
   if (ray.slot < 0) return found;
