@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/render/FacingCull.h"
 #include "engine/render/ShaderCode.h"
 #include "engine/render/ShadowFit.h"
 
@@ -96,10 +98,13 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   pass.viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   pass.eye = camera.position;
   pass.forward = camera.rotation * Vector3::forward();
+  pass.from = {pass.eye, pass.forward, camera.orthographic};
   pass.environment = &env;
   pass.toSun = sun ? -sun->direction() : Vector3::up();
   pass.sunColor = sun ? sun->color * sun->intensity : Color::black();
 
+  // The camera's view first: the shadow map covers only where its receivers are.
+  batcher_.Build(SceneBatcher::CameraView(camera, width(), height()), scene.lights, view_);
   Matrix4x4 lightViewProjection;
   if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
@@ -110,7 +115,6 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 
-  batcher_.Build(SceneBatcher::CameraView(camera, width(), height()), scene.lights, view_);
   if (!view_.lights.empty()) pass.features |= GLSceneProgram::PointLights;
   stats_.visibleItems += view_.visibleItems;
   stats_.instances += static_cast<int>(view_.instances.size());
@@ -132,9 +136,9 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  stats_.drawCalls += DrawBatches(view_.opaque, &pass);
+  stats_.drawCalls += DrawBatches(view_, view_.opaque, &pass, pass.from);
   glDepthMask(GL_FALSE);
-  stats_.drawCalls += DrawBatches(view_.transparent, &pass);
+  stats_.drawCalls += DrawBatches(view_, view_.transparent, &pass, pass.from);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   stats_.drawCalls += particles_->Draw(camera, pass.viewProjection, *cache_);
@@ -146,11 +150,11 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || env.shadowMapSize <= 0 ||
       env.shadowDistance <= 0.0f)
     return false;
-  SceneBatcher::View view = SceneBatcher::ShadowView(camera, width(), height(), *sun, env);
+  SceneBatcher::View view = SceneBatcher::ShadowView(camera, width(), height(), *sun, env, view_.receiverBounds());
   lightViewProjection = view.viewProjection;
   batcher_.Build(view, scene.lights, shadowView_);
 
-  shadowMap_.Prepare(env.shadowMapSize, sun->shadows == LightShadows::Soft);
+  shadowMap_.Prepare(view.shadowResolution, sun->shadows == LightShadows::Soft);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
   glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
   glDepthMask(GL_TRUE);
@@ -170,7 +174,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   UploadInstances(shadowView_);
-  int draws = DrawBatches(shadowView_.opaque, nullptr);
+  int draws = DrawBatches(shadowView_, shadowView_.opaque, nullptr, Viewpoint{sun->position, sun->direction(), true});
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
   stats_.shadowDrawCalls += draws;
@@ -241,7 +245,8 @@ void GLRenderer::SetBlend(RenderMode mode) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches, const CameraPass* pass) {
+int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
+                            const Viewpoint& from) {
   int draws = 0;
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
@@ -267,14 +272,41 @@ int GLRenderer::DrawBatches(const std::vector<RenderBatch>& batches, const Camer
     SetBlend(b.mode);
     if (pass) glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
     GLsizei indexCount = static_cast<GLsizei>(b.mesh->indices().size());
-    // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster.
+    // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
+    // without the groups of faces turned away from the view.
     if (b.instanceCount == 1)
-      glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+      DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
     else
       glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
     ++draws;
   }
   return draws;
+}
+
+void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from) {
+  const auto& groups = mesh.facingGroups();
+  if (groups.empty()) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
+    return;
+  }
+  Matrix4x4 model;
+  std::memcpy(model.m, instance.model, sizeof model.m);
+  // One call for the groups the view can see, neighbours merged into one range.
+  GLsizei counts[8];
+  const void* offsets[8];
+  GLsizei ranges = 0;
+  uint32_t end = ~0u;
+  for (const Mesh::FacingGroup& g : groups) {
+    if (!CanFace(g, model, from)) continue;
+    if (g.firstIndex == end) {
+      counts[ranges - 1] += static_cast<GLsizei>(g.indexCount);
+    } else {
+      counts[ranges] = static_cast<GLsizei>(g.indexCount);
+      offsets[ranges++] = reinterpret_cast<const void*>(static_cast<size_t>(g.firstIndex) * sizeof(uint32_t));
+    }
+    end = g.firstIndex + g.indexCount;
+  }
+  if (ranges) glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, ranges);
 }
 
 Image GLRenderer::ReadPixels() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/FacingCull.h"
 #include "engine/render/GLOverlayPass.h"
 #include "engine/render/GLParticlePass.h"
 #include "engine/render/GLProgram.h"
@@ -37,6 +38,7 @@ class GLRenderer final : public RenderServer {
     Color sunColor;
     float shadowStrength = 0.0f, normalOffset = 0.0f;
     const RenderEnvironment* environment = nullptr;
+    Viewpoint from;
   };
   const RenderLight* FindSun(const RenderScene& scene) const;
   void DrawCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun);
@@ -49,7 +51,10 @@ class GLRenderer final : public RenderServer {
   void SetLightTable(const GLSceneProgram& program, const std::vector<RenderLight>& lights);
   void UploadInstances(const ViewBatches& view);
   // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
-  int DrawBatches(const std::vector<RenderBatch>& batches, const CameraPass* pass);
+  int DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
+                  const Viewpoint& from);
+  // One instance of a mesh, leaving out its groups of faces that all turn away from the view.
+  void DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from);
   void SetBlend(RenderMode mode);
 
   GraphicsContext& context_;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/GpuResourceIds.h"
@@ -27,7 +28,62 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
   }
+  GroupByFacing();
   ++version_;
+}
+
+namespace {
+constexpr int kOtherFacing = 6;
+const Vector3 kAxes[6] = {Vector3::right(), -Vector3::right(), Vector3::up(), -Vector3::up(), Vector3::forward(),
+                          -Vector3::forward()};
+
+// Which axis a triangle's front faces along, or kOtherFacing for a slanted one.
+int FacingOf(Vector3 a, Vector3 b, Vector3 c) {
+  Vector3 face = Vector3::Cross(b - a, c - a);
+  float length = face.magnitude();
+  if (length < 1e-12f) return kOtherFacing;
+  for (int axis = 0; axis < 6; ++axis)
+    if (Vector3::Dot(face, kAxes[axis]) > 0.9999f * length) return axis;
+  return kOtherFacing;
+}
+}  // namespace
+
+void Mesh::GroupByFacing() {
+  facingGroups_.clear();
+  size_t triangles = indices_.size() / 3;
+  std::vector<int> facing(triangles);
+  size_t counts[7] = {};
+  for (size_t t = 0; t < triangles; ++t) {
+    const uint32_t* i = &indices_[t * 3];
+    facing[t] = FacingOf(vertices_[i[0]].position, vertices_[i[1]].position, vertices_[i[2]].position);
+    ++counts[facing[t]];
+  }
+  // Worth it only for big meshes of boxes: a few dozen triangles cost less than the test.
+  size_t axisFaces = triangles - counts[kOtherFacing];
+  if (triangles < 64 || axisFaces * 4 < triangles * 3 || indices_.size() % 3 != 0) return;
+  std::vector<uint32_t> sorted;
+  sorted.reserve(indices_.size());
+  for (int group = 0; group <= kOtherFacing; ++group) {
+    if (counts[group] == 0) continue;
+    FacingGroup g{group < kOtherFacing ? kAxes[group] : Vector3::zero(), {}, static_cast<uint32_t>(sorted.size()), 0};
+    Vector3 lo = vertices_[indices_[0]].position, hi = lo;
+    bool first = true;
+    for (size_t t = 0; t < triangles; ++t) {
+      if (facing[t] != group) continue;
+      for (int k = 0; k < 3; ++k) {
+        uint32_t index = indices_[t * 3 + static_cast<size_t>(k)];
+        Vector3 p = vertices_[index].position;
+        lo = first ? p : Vector3::Min(lo, p);
+        hi = first ? p : Vector3::Max(hi, p);
+        first = false;
+        sorted.push_back(index);
+      }
+    }
+    g.bounds = Bounds::FromMinMax(lo, hi);
+    g.indexCount = static_cast<uint32_t>(sorted.size()) - g.firstIndex;
+    facingGroups_.push_back(g);
+  }
+  indices_ = std::move(sorted);
 }
 
 }  // namespace gc

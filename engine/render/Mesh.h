@@ -12,12 +12,21 @@ namespace gc {
 // whenever the version changes.
 class Mesh {
  public:
+  // Triangles that all face one way (a city block's roofs, say), so a view that sees only their
+  // backs can skip them whole. Only meshes made mostly of boxes are split into such groups.
+  struct FacingGroup {
+    Vector3 normal;  // in mesh space
+    Bounds bounds;   // of the group's triangles
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
   explicit Mesh(std::string name = {});
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
-  // Replaces the geometry; every index must name a vertex.
+  // Replaces the geometry; every index must name a vertex. Triangles may be reordered into facing groups.
   void SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
 
   const std::string& name() const { return name_; }
@@ -27,12 +36,17 @@ class Mesh {
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   uint64_t id() const { return id_; }
   uint32_t version() const { return version_; }
+  // Empty when the mesh is not split; else they cover every index, in order.
+  const std::vector<FacingGroup>& facingGroups() const { return facingGroups_; }
 
  private:
+  void GroupByFacing();
+
   std::string name_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
+  std::vector<FacingGroup> facingGroups_;
   uint64_t id_;
   uint32_t version_ = 0;
 };

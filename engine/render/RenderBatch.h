@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -28,6 +29,9 @@ struct ViewBatches {
   std::vector<RenderLight> lights;  // the point and spot lights instances refer to
   int visibleItems = 0;
   int triangles = 0;
+  // Around every visible surface that takes shadows; empty (no receivers) when receiverCount is 0.
+  Bounds receivers;
+  int receiverCount = 0;
 
   void Clear() {
     opaque.clear();
@@ -36,7 +40,10 @@ struct ViewBatches {
     lights.clear();
     visibleItems = 0;
     triangles = 0;
+    receivers = {};
+    receiverCount = 0;
   }
+  const Bounds* receiverBounds() const { return receiverCount ? &receivers : nullptr; }
 };
 
 }  // namespace gc

@@ -57,11 +57,14 @@ void SceneBatcher::SetDetail(View& view, const RenderCamera& camera, float viewp
 }
 
 SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight,
-                                            const RenderLight& sun, const RenderEnvironment& environment) {
+                                            const RenderLight& sun, const RenderEnvironment& environment,
+                                            const Bounds* receivers) {
   Rect px = camera.PixelRect(screenWidth, screenHeight);
   float aspect = px.height > 0.0f ? px.width / px.height : 1.0f;
-  View view{ShadowFit::Compute(camera, aspect, sun.rotation, environment.shadowDistance, environment.shadowMapSize),
-            sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
+  ShadowFit::Area area = ShadowFit::Compute(camera, aspect, sun.rotation, environment.shadowDistance,
+                                            environment.shadowMapSize, receivers);
+  View view{area.viewProjection, sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
+  view.shadowResolution = area.resolution;
   view.minRadius =
       ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize) * kDetailPixels;
   SetDetail(view, camera, px.height, kShadowDetailPixels);
@@ -173,7 +176,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
-    if (!view.shadowCasters) seen_[i] = 1;
+    if (!view.shadowCasters) {
+      seen_[i] = 1;
+      if (item.receiveShadows) {
+        if (out.receiverCount++ == 0) out.receivers = bounds_[i];
+        else out.receivers.Encapsulate(bounds_[i]);
+      }
+    }
     uint64_t look = view.shadowCasters ? 0
                                        : ((m.mainTexture ? m.mainTexture->id() : 0) << 3) | (Glows(m) ? 4u : 0u) |
                                              static_cast<uint64_t>(mode);

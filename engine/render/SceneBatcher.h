@@ -35,6 +35,7 @@ class SceneBatcher {
     float minRadiusPerDepth = 0.0f;
     Vector3 detailEye;
     Vector3 detailForward = Vector3::forward();
+    int shadowResolution = 0;  // the sun's view: texels a side of the map it is drawn into
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
@@ -42,9 +43,10 @@ class SceneBatcher {
   static constexpr float kShadowDetailPixels = 2.0f;
   // A camera's view of a screen of this size.
   static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight);
-  // The sun's view for the shadow casters of what `camera` sees.
+  // The sun's view for the shadow casters of what `camera` sees; with the camera view's
+  // receiver bounds, the map covers only where they are.
   static View ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
-                         const RenderEnvironment& environment);
+                         const RenderEnvironment& environment, const Bounds* receivers = nullptr);
   void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
 
   // Whether the item of that index was inside any view built this frame.

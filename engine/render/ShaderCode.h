@@ -7,6 +7,8 @@ namespace gc::ShaderCode {
 // Compiled in variants by feature (TEXTURE, SHADOWS, POINT_LIGHTS, GLOW for emissive and unlit
 // surfaces, FOG with FOG_MODE 1 linear, 2 exponential, 3 exponential squared): a software rasteriser
 // pays for every instruction of every pixel, branches included, so absent features cost nothing.
+// The city is flat-shaded, so the sun and the sky light each face evenly: they are worked out per
+// vertex, and a pixel only takes its texture, its one shadow sample and the fog.
 inline constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -26,20 +28,27 @@ uniform vec3 u_eye;
 uniform vec3 u_eyeForward;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowNormalOffset;
+uniform float u_shadowStrength;
 uniform vec4 u_fog;  // unused, start, end, density
+uniform vec3 u_sunDirection;  // towards the sun
+uniform vec3 u_sunColor;      // colour times intensity
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
 
-out vec3 v_normal;
-out vec4 v_color;
+out vec4 v_base;  // rgb: the surface as lit by the sky and, unshadowed, the sun; a: alpha
+#ifdef SHADOWS
+out vec3 v_sun;   // rgb: what the sun adds where the shadow map says lit
+out vec3 v_shadowCoord;  // z of -1 marks a surface that takes no shadow
+#endif
 #ifdef GLOW
-flat out vec4 v_emission;  // rgb glow; w: 1 unlit
+flat out vec3 v_emission;
 #endif
 #ifdef TEXTURE
 out vec2 v_uv;
 #endif
-#ifdef SHADOWS
-out vec3 v_shadowCoord;  // z of -1 marks a surface that takes no shadow
-#endif
 #ifdef POINT_LIGHTS
+out vec3 v_normal;
+out vec3 v_albedo;
 out vec3 v_worldPos;
 flat out ivec4 v_lights;
 #endif
@@ -52,24 +61,35 @@ void main() {
   vec4 world = model * vec4(a_position, 1.0);
   // Normals through the inverse transpose of a rotate-and-scale matrix, without inverting it.
   vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
-  vec3 n = c0 * (a_normal.x / max(dot(c0, c0), 1e-12)) + c1 * (a_normal.y / max(dot(c1, c1), 1e-12)) +
-           c2 * (a_normal.z / max(dot(c2, c2), 1e-12));
-  v_normal = normalize(n);
-  v_color = a_color * i_color;
+  vec3 n = normalize(c0 * (a_normal.x / max(dot(c0, c0), 1e-12)) + c1 * (a_normal.y / max(dot(c1, c1), 1e-12)) +
+                     c2 * (a_normal.z / max(dot(c2, c2), 1e-12)));
+  vec4 albedo = a_color * i_color;
   int flags = int(i_emission.w + 0.5);
+  float unlit = float(flags - (flags / 2) * 2);
+  vec3 sky = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+  vec3 sun = u_sunColor * max(dot(n, u_sunDirection), 0.0);
 #ifdef GLOW
-  v_emission = vec4(i_emission.rgb, float(flags - (flags / 2) * 2));
+  sky = mix(sky, vec3(1.0), unlit);
+  sun *= 1.0 - unlit;
+  v_emission = i_emission.rgb;
+#endif
+#ifdef SHADOWS
+  // The shadow darkens only its strength's share of the sun.
+  v_base = vec4(albedo.rgb * (sky + sun * (1.0 - u_shadowStrength)), albedo.a);
+  v_sun = albedo.rgb * sun * u_shadowStrength;
+  v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + n * u_shadowNormalOffset, 1.0)).xyz;
+  // Past the map's far side compares as open sky; so does -1, for surfaces that take no shadow.
+  v_shadowCoord.z = mix(min(v_shadowCoord.z, 1.0), -1.0, float(flags / 2));
+#else
+  v_base = vec4(albedo.rgb * (sky + sun), albedo.a);
 #endif
 #ifdef TEXTURE
   vec2 uv = a_uv * i_uv.xy + i_uv.zw;
   v_uv = vec2(uv.x, 1.0 - uv.y);
 #endif
-#ifdef SHADOWS
-  v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + v_normal * u_shadowNormalOffset, 1.0)).xyz;
-  // Past the map's far side compares as open sky; so does -1, for surfaces that take no shadow.
-  v_shadowCoord.z = mix(min(v_shadowCoord.z, 1.0), -1.0, float(flags / 2));
-#endif
 #ifdef POINT_LIGHTS
+  v_normal = n;
+  v_albedo = albedo.rgb * (1.0 - unlit);
   v_worldPos = world.xyz;
   v_lights = ivec4(i_lights);
 #endif
@@ -92,28 +112,25 @@ inline constexpr const char* kSceneFragment = R"(
 #define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
-uniform vec3 u_sunDirection;  // towards the sun
-uniform vec3 u_sunColor;      // colour times intensity
-uniform float u_shadowStrength;
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientGround;
 uniform vec3 u_fogColor;
 uniform vec4 u_lightPosRange[MAX_LIGHTS];
 uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
 uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer cone, -2 for a point light
 
-in vec3 v_normal;
-in vec4 v_color;
+in vec4 v_base;
+#ifdef SHADOWS
+in vec3 v_sun;
+in vec3 v_shadowCoord;
+#endif
 #ifdef GLOW
-flat in vec4 v_emission;
+flat in vec3 v_emission;
 #endif
 #ifdef TEXTURE
 in vec2 v_uv;
 #endif
-#ifdef SHADOWS
-in vec3 v_shadowCoord;
-#endif
 #ifdef POINT_LIGHTS
+in vec3 v_normal;
+in vec3 v_albedo;
 in vec3 v_worldPos;
 flat in ivec4 v_lights;
 #endif
@@ -138,33 +155,29 @@ vec3 PointLight(int slot, vec3 n) {
 #endif
 
 void main() {
-  vec4 albedo = v_color;
-#ifdef TEXTURE
-  albedo *= texture(u_mainTex, v_uv);
-#endif
-  vec3 n = normalize(v_normal);
-  float sun = max(dot(n, u_sunDirection), 0.0);
+  vec4 color = v_base;
 #ifdef SHADOWS
   // Outside the map counts as lit: its border texels keep the cleared depth of 1.
-  float shadow = texture(u_shadowMap, v_shadowCoord);
-  sun *= mix(1.0, shadow, u_shadowStrength);
+  color.rgb += v_sun * texture(u_shadowMap, v_shadowCoord);
 #endif
-  vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
 #ifdef POINT_LIGHTS
-  light += PointLight(v_lights.x, n);
+  vec3 n = normalize(v_normal);
+  vec3 light = PointLight(v_lights.x, n);
   if (v_lights.y >= 0) {
     light += PointLight(v_lights.y, n) + PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
   }
+  color.rgb += v_albedo * light;
+#endif
+#ifdef TEXTURE
+  color *= texture(u_mainTex, v_uv);
 #endif
 #ifdef GLOW
-  vec3 color = albedo.rgb * mix(light, vec3(1.0), v_emission.w) + v_emission.rgb;
-#else
-  vec3 color = albedo.rgb * light;
+  color.rgb += v_emission;
 #endif
 #ifdef FOG
-  color = mix(u_fogColor, color, clamp(v_fog, 0.0, 1.0));
+  color.rgb = mix(u_fogColor, color.rgb, clamp(v_fog, 0.0, 1.0));
 #endif
-  o_color = vec4(color, albedo.a);
+  o_color = color;
 }
 )";
 

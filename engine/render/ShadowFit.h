@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderCamera.h"
 
 namespace gc {
@@ -9,15 +10,24 @@ class ShadowFit {
  public:
   // How far towards the sun casters are looked for beyond the visible area, in metres.
   static constexpr float kCasterReach = 150.0f;
+  // Map sides are whole multiples of this many texels, so the map is reallocated only now and then.
+  static constexpr int kResolutionStep = 128;
 
-  // The sun's view-projection; the area is a sphere around the camera's view slice, moved
-  // in whole shadow-map texels so that shadows hold still while the camera moves.
-  static Matrix4x4 Compute(const RenderCamera& camera, float aspect, Quaternion sunRotation, float distance,
-                           int mapSize);
+  struct Area {
+    Matrix4x4 viewProjection;  // the sun's, onto the whole map
+    int resolution = 0;        // texels a side the map needs
+  };
+  // The sun's view of the camera's view slice. Texels keep the size a map of mapSize texels
+  // over a sphere round the slice would have, and lie on a fixed grid, so that shadows hold
+  // still while the camera moves; the map covers only what of the slice the receivers (the
+  // visible surfaces' bounds, when given) fill, so a view of a few streets needs fewer texels.
+  static Area Compute(const RenderCamera& camera, float aspect, Quaternion sunRotation, float distance, int mapSize,
+                      const Bounds* receivers = nullptr);
   // World size of one shadow-map texel for the same fit.
   static float TexelSize(const RenderCamera& camera, float aspect, float distance, int mapSize);
 
  private:
+  static void SliceCorners(const RenderCamera& camera, float aspect, float distance, Vector3 corners[8]);
   static void Sphere(const RenderCamera& camera, float aspect, float distance, Vector3& center, float& radius);
 };
 
