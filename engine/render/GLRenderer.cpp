@@ -126,8 +126,11 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
              static_cast<GLsizei>(px.height));
   Clear(camera, env, px);
 
+  bool shadowed = pass.features & GLSceneProgram::Shadows;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, (pass.features & GLSceneProgram::Shadows) ? shadowMap_.texture() : 0);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? movingShadowMap_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
   UploadInstances(view_);
   glEnable(GL_DEPTH_TEST);
@@ -154,17 +157,28 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   lightViewProjection = view.viewProjection;
   batcher_.Build(view, scene.lights, shadowView_);
 
-  shadowMap_.Prepare(view.shadowResolution, sun->shadows == LightShadows::Soft);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
-  glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+  bool soft = sun->shadows == LightShadows::Soft;
+  shadowMap_.Prepare(view.shadowResolution, soft);
+  movingShadowMap_.Prepare(view.shadowResolution, soft);
+  Viewpoint from{sun->position, sun->direction(), true};
+  if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_))
+    DrawCasters(shadowMap_, stillCasters_, lightViewProjection, from);
+  DrawCasters(movingShadowMap_, movingCasters_, lightViewProjection, from);
+  return true;
+}
+
+void GLRenderer::DrawCasters(const GLShadowMap& map, const ViewBatches& casters, const Matrix4x4& lightViewProjection,
+                             const Viewpoint& from) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer());
+  glViewport(0, 0, map.size(), map.size());
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  if (shadowView_.instances.empty()) return true;
+  if (casters.instances.empty()) return;
   shadowProgram_->Use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.m);
   // The border texels keep the cleared depth, so whatever lies off the map samples as lit.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, shadowMap_.size() - 2, shadowMap_.size() - 2);
+  glScissor(1, 1, map.size() - 2, map.size() - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -173,13 +187,12 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  UploadInstances(shadowView_);
-  int draws = DrawBatches(shadowView_, shadowView_.opaque, nullptr, Viewpoint{sun->position, sun->direction(), true});
+  UploadInstances(casters);
+  int draws = DrawBatches(casters, casters.opaque, nullptr, from);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
   stats_.shadowDrawCalls += draws;
   stats_.drawCalls += draws;
-  return true;
 }
 
 void GLRenderer::SetPassUniforms(GLSceneProgram& program, const CameraPass& pass) {
@@ -199,6 +212,7 @@ void GLRenderer::SetPassUniforms(GLSceneProgram& program, const CameraPass& pass
   glUniform4f(u.fog, static_cast<float>(env.fogMode), env.fogStartDistance, env.fogEndDistance, env.fogDensity);
   glUniform1i(u.mainTex, 0);
   glUniform1i(u.shadowMap, 1);
+  glUniform1i(u.movingShadowMap, 2);
   if (program.features() & GLSceneProgram::PointLights) SetLightTable(program, view_.lights);
   program.pass = pass.id;
 }

@@ -11,10 +11,11 @@
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SceneBatcher.h"
+#include "engine/render/ShadowCasterCache.h"
 
 namespace gc {
 
-// The OpenGL 3.3 renderer: for each camera in depth order the sun's shadow map, then opaque
+// The OpenGL 3.3 renderer: for each camera in depth order the sun's shadow maps, then opaque
 // batches near to far, transparent batches far to near and particles; the interface last.
 class GLRenderer final : public RenderServer {
  public:
@@ -45,6 +46,9 @@ class GLRenderer final : public RenderServer {
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
                      Matrix4x4& lightViewProjection);
+  // Clears the map and draws the casters into it.
+  void DrawCasters(const GLShadowMap& map, const ViewBatches& casters, const Matrix4x4& lightViewProjection,
+                   const Viewpoint& from);
   void Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& pixels);
   GLSceneProgram& SceneProgram(unsigned features);
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
@@ -63,7 +67,10 @@ class GLRenderer final : public RenderServer {
   std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
-  GLShadowMap shadowMap_;
+  GLShadowMap shadowMap_;        // what stands still, drawn again only when it changes
+  GLShadowMap movingShadowMap_;  // what moves, every frame
+  ShadowCasterCache shadowCache_;
+  ViewBatches stillCasters_, movingCasters_;
   int shadowViewProj_ = -1;
   uint64_t passCount_ = 0;
   SceneBatcher batcher_;

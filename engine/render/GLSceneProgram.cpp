@@ -27,7 +27,7 @@ GLSceneProgram::GLSceneProgram(unsigned features)
                p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),     p.Uniform("u_sunDirection"),
                p.Uniform("u_sunColor"),      p.Uniform("u_shadowStrength"), p.Uniform("u_ambientSky"),
                p.Uniform("u_ambientGround"), p.Uniform("u_fogColor"),      p.Uniform("u_lightPosRange"),
-               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot")};
+               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot"),     p.Uniform("u_movingShadowMap")};
 }
 
 }  // namespace gc

@@ -20,7 +20,7 @@ class GLSceneProgram {
 
   struct Uniforms {
     int viewProj, eye, eyeForward, shadowMatrix, shadowNormalOffset, fog, mainTex, shadowMap, sunDirection, sunColor,
-        shadowStrength, ambientSky, ambientGround, fogColor, lightPosRange, lightColor, lightSpot;
+        shadowStrength, ambientSky, ambientGround, fogColor, lightPosRange, lightColor, lightSpot, movingShadowMap;
   };
   const Uniforms& uniforms() const { return uniforms_; }
   // Which camera pass the uniforms were last set for, so they are set once per pass.

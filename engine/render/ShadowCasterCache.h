@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <unordered_set>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderBatch.h"
+
+namespace gc {
+
+// Keeps the sun's shadow of what stands still in a map of its own, drawn again only when the
+// sun's view moves or something in it changes; what moves is drawn each frame into a second map.
+// A caster counts as still once it has been unchanged (same mesh, same place) for a while.
+class ShadowCasterCache {
+ public:
+  // Frames a caster stays put before the still map is redrawn to hold it.
+  static constexpr int kSettleFrames = 30;
+
+  // Splits this frame's casters into the still map's (`still`, worth drawing only when this
+  // returns true) and the moving ones (`moving`, drawn every frame).
+  bool Split(const Matrix4x4& lightViewProjection, int resolution, const ViewBatches& casters, ViewBatches& still,
+             ViewBatches& moving);
+  // Forgets the still map: the next frame draws it again.
+  void Invalidate() { valid_ = false; }
+
+ private:
+  static uint64_t KeyOf(const RenderBatch& batch, const InstanceData& instance);
+  bool NeedsRedraw(const Matrix4x4& lightViewProjection, int resolution, const ViewBatches& casters);
+
+  bool valid_ = false;
+  Matrix4x4 lightViewProjection_;
+  int resolution_ = 0;
+  int framesSinceDrawn_ = 0;
+  std::unordered_set<uint64_t> drawn_;     // the casters in the still map
+  std::unordered_set<uint64_t> previous_;  // every caster of the last frame
+  std::unordered_set<uint64_t> current_;
+};
+
+}  // namespace gc

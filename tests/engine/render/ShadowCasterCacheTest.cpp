@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ShadowCasterCache.h"
+
+namespace gc::test {
+namespace {
+
+// The casters of one frame: a cube at each of the given x positions.
+ViewBatches Casters(std::initializer_list<float> xs) {
+  ViewBatches v;
+  const Mesh* cube = PrimitiveMesh::Get(PrimitiveType::Cube).get();
+  v.opaque.push_back({cube, nullptr, RenderMode::Opaque, false, 0, static_cast<uint32_t>(xs.size()), 0});
+  for (float x : xs) {
+    InstanceData& d = v.instances.emplace_back();
+    Matrix4x4 m = Matrix4x4::Translate({x, 0, 0});
+    std::copy(m.m, m.m + 16, d.model);
+  }
+  return v;
+}
+
+TEST(ShadowCasterCacheTest, StillCastersSettleIntoTheirOwnMapAndLeaveItWhenTheyMove) {
+  ShadowCasterCache cache;
+  ViewBatches still, moving;
+  auto frame = [&](std::initializer_list<float> xs, const Matrix4x4& view = Matrix4x4::Scale({0.01f, 0.01f, 0.01f})) {
+    return cache.Split(view, 512, Casters(xs), still, moving);
+  };
+  // The first frame draws the still map (empty: nothing has been seen standing still yet).
+  EXPECT_TRUE(frame({0, 100}));
+  EXPECT_EQ(still.instances.size(), 0u);
+  EXPECT_EQ(moving.instances.size(), 2u);
+  // The car at 100 drives on; the building at 0 waits its turn to settle.
+  int frames = 1;
+  while (!frame({0, 100.0f + frames})) {
+    ++frames;
+    ASSERT_LE(frames, ShadowCasterCache::kSettleFrames);
+    EXPECT_EQ(moving.instances.size(), 2u);
+  }
+  EXPECT_EQ(frames, ShadowCasterCache::kSettleFrames);
+  ASSERT_EQ(still.instances.size(), 1u);
+  EXPECT_EQ(still.instances[0].model[12], 0.0f);
+  ASSERT_EQ(moving.instances.size(), 1u);
+  // From now on only the car is drawn again.
+  EXPECT_FALSE(frame({0, 200}));
+  EXPECT_EQ(moving.instances.size(), 1u);
+  EXPECT_EQ(still.instances.size(), 1u);
+  // The building moves: the still map is drawn again without it.
+  EXPECT_TRUE(frame({5, 201}));
+  EXPECT_EQ(still.instances.size(), 0u);
+  EXPECT_EQ(moving.instances.size(), 2u);
+  // So it is when the sun's view moves.
+  EXPECT_FALSE(frame({5, 202}));
+  EXPECT_TRUE(frame({5, 203}, Matrix4x4::Scale({0.02f, 0.01f, 0.01f})));
+  EXPECT_EQ(still.instances.size(), 1u);  // the building stood still since the last frame
+  EXPECT_EQ(still.opaque.size(), 1u);
+  EXPECT_EQ(still.opaque[0].instanceCount, 1u);
+}
+
+}  // namespace
+}  // namespace gc::test
