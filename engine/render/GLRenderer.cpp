@@ -14,6 +14,7 @@ namespace gc {
 
 namespace {
 constexpr float kShadowNormalOffsetTexels = 1.5f;
+constexpr int kFlushTriangles = 4000;
 
 Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
   // From clip space (-1..1) to texture space (0..1).
@@ -293,8 +294,18 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     else
       glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
     ++draws;
+    if (pass) HandOverToRasteriser(b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   return draws;
+}
+
+void GLRenderer::HandOverToRasteriser(int triangles) {
+  // A software rasteriser starts on a frame's pixels only when told to; told every few thousand
+  // triangles, its threads fill the first part while the rest is still being sent.
+  unflushedTriangles_ += triangles;
+  if (unflushedTriangles_ < kFlushTriangles) return;
+  glFlush();
+  unflushedTriangles_ = 0;
 }
 
 void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from) {

@@ -57,6 +57,8 @@ class GLRenderer final : public RenderServer {
   // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
   int DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
                   const Viewpoint& from);
+  // Flushes the commands so far once enough triangles have been sent since the last flush.
+  void HandOverToRasteriser(int triangles);
   // One instance of a mesh, leaving out its groups of faces that all turn away from the view.
   void DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from);
   void SetBlend(RenderMode mode);
@@ -76,6 +78,7 @@ class GLRenderer final : public RenderServer {
   SceneBatcher batcher_;
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;
+  int unflushedTriangles_ = 0;
   RenderStats stats_;
 };
 
