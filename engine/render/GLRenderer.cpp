@@ -109,6 +109,7 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   Matrix4x4 lightViewProjection;
   if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
+    if (movingMapInUse_) pass.features |= GLSceneProgram::MovingShadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
     pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
@@ -160,8 +161,20 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
 
   bool soft = sun->shadows == LightShadows::Soft;
   shadowMap_.Prepare(view.shadowResolution, soft);
-  movingShadowMap_.Prepare(view.shadowResolution, soft);
   Viewpoint from{sun->position, sun->direction(), true};
+  // While the camera moves the sun's view moves with it and a still map would be drawn anew
+  // every frame anyway: then one map holds everything and a pixel samples it once.
+  bool viewHeld = view.shadowResolution == lastShadowResolution_ &&
+                  std::memcmp(lightViewProjection.m, lastShadowView_.m, sizeof lightViewProjection.m) == 0;
+  lastShadowView_ = lightViewProjection;
+  lastShadowResolution_ = view.shadowResolution;
+  movingMapInUse_ = viewHeld;
+  if (!viewHeld) {
+    shadowCache_.Invalidate();
+    DrawCasters(shadowMap_, shadowView_, lightViewProjection, from);
+    return true;
+  }
+  movingShadowMap_.Prepare(view.shadowResolution, soft);
   if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_))
     DrawCasters(shadowMap_, stillCasters_, lightViewProjection, from);
   DrawCasters(movingShadowMap_, movingCasters_, lightViewProjection, from);

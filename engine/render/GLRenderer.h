@@ -73,6 +73,10 @@ class GLRenderer final : public RenderServer {
   GLShadowMap movingShadowMap_;  // what moves, every frame
   ShadowCasterCache shadowCache_;
   ViewBatches stillCasters_, movingCasters_;
+  // The sun's view of the last frame: the still map pays only while it holds.
+  Matrix4x4 lastShadowView_;
+  int lastShadowResolution_ = 0;
+  bool movingMapInUse_ = false;
   int shadowViewProj_ = -1;
   uint64_t passCount_ = 0;
   SceneBatcher batcher_;

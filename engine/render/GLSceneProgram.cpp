@@ -11,6 +11,7 @@ std::string Defines(unsigned features) {
   if (features & GLSceneProgram::Shadows) d += "#define SHADOWS\n";
   if (features & GLSceneProgram::PointLights) d += "#define POINT_LIGHTS\n";
   if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
+  if (features & GLSceneProgram::MovingShadows) d += "#define MOVING_SHADOWS\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;

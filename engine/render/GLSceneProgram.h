@@ -11,7 +11,8 @@ class GLSceneProgram {
  public:
   // Fog takes two bits: its mode (linear, exponential, exponential squared).
   enum Feature : unsigned {
-    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, FeatureCount = 64
+    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, MovingShadows = 64,
+    FeatureCount = 128
   };
 
   explicit GLSceneProgram(unsigned features);

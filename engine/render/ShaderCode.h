@@ -159,7 +159,11 @@ void main() {
   vec4 color = v_base;
 #ifdef SHADOWS
   // Outside the maps counts as lit: their border texels keep the cleared depth of 1.
+#ifdef MOVING_SHADOWS
   color.rgb += v_sun * min(texture(u_shadowMap, v_shadowCoord), texture(u_movingShadowMap, v_shadowCoord));
+#else
+  color.rgb += v_sun * texture(u_shadowMap, v_shadowCoord);
+#endif
 #endif
 #ifdef POINT_LIGHTS
   vec3 n = normalize(v_normal);
