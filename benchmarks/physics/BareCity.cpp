@@ -67,7 +67,7 @@ BareCity::BareCity(const CityLayout& layout) : layout_(layout), nav_(CityNav::Fo
   crowd_ = dtAllocCrowd();
   crowd_->init(CityNav::kAgents, nav_.mesh->settings().agentRadius, &nav_.mesh->detourMesh());
   ConfigureBareCrowd(*crowd_, kAllWalkableNavFlags);
-  dtCrowdAgentParams params = BareWalkerParams(8.0f);
+  dtCrowdAgentParams params = BareWalkerParams(6.0f);
   shapes_.push_back(std::make_unique<btCapsuleShape>(0.4f, 1.0f));
   for (Vector3 start : nav_.starts) {
     crowd_->addAgent(&start.x, &params);
