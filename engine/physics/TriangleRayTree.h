@@ -21,7 +21,6 @@ class TriangleRayTree {
 
   // `vertices` holds x, y, z per vertex; `indices` three per triangle.
   void Build(const std::vector<float>& vertices, const std::vector<int>& indices);
-  bool empty() const { return nodes_.empty(); }
 
   // The nearest triangle within maxDistance of origin along the unit direction that
   // accept(triangle) takes; triangles it turns down do not hide what lies behind them.

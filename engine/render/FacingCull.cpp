@@ -4,10 +4,10 @@
 
 namespace gc {
 
-bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Viewpoint& from) {
+bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverse,
+             const Viewpoint& from) {
   if (group.normal.sqrMagnitude() == 0.0f) return true;
   // Normals go through the inverse transpose, so a squashed box keeps its faces' directions.
-  Matrix4x4 inverse = model.inverse();
   Vector3 n;
   for (int col = 0; col < 3; ++col)
     n[col] = group.normal.x * inverse.At(0, col) + group.normal.y * inverse.At(1, col) + group.normal.z * inverse.At(2, col);

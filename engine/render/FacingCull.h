@@ -13,7 +13,9 @@ struct Viewpoint {
 };
 
 // Whether any triangle of the group, placed by `model`, can show its front to the viewpoint.
-// A group of slanted triangles (normal zero) always can.
-bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Viewpoint& from);
+// A group of slanted triangles (normal zero) always can. `inverseModel` is model.inverse(),
+// worked out once for all the groups of one instance.
+bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverseModel,
+             const Viewpoint& from);
 
 }  // namespace gc

@@ -329,13 +329,14 @@ void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, cons
   }
   Matrix4x4 model;
   std::memcpy(model.m, instance.model, sizeof model.m);
+  Matrix4x4 inverse = model.inverse();
   // One call for the groups the view can see, neighbours merged into one range.
   GLsizei counts[8];
   const void* offsets[8];
   GLsizei ranges = 0;
   uint32_t end = ~0u;
   for (const Mesh::FacingGroup& g : groups) {
-    if (!CanFace(g, model, from)) continue;
+    if (!CanFace(g, model, inverse, from)) continue;
     if (g.firstIndex == end) {
       counts[ranges - 1] += static_cast<GLsizei>(g.indexCount);
     } else {

@@ -79,9 +79,9 @@ TEST(MeshTest, FacingGroupIsSkippedOnlyWhenTheViewSeesItsBackEverywhere) {
       {"sun shining on it", {}, {{}, Vector3{-1, -1, 0}.normalized(), true}, true},
       {"sun behind it", {}, {{}, Vector3{1, -1, 0}.normalized(), true}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(CanFace(wall, c.model, c.from), c.faces) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(CanFace(wall, c.model, c.model.inverse(), c.from), c.faces) << c.what;
   Mesh::FacingGroup slanted{Vector3::zero(), wall.bounds, 0, 6};
-  EXPECT_TRUE(CanFace(slanted, {}, {{0, 1, 0}}));
+  EXPECT_TRUE(CanFace(slanted, {}, {}, {{0, 1, 0}}));
 }
 
 TEST(MeshTest, BuilderPlacesShapesWithTheirTransformAndColour) {
