@@ -31,26 +31,30 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Both cities step in turn, each step timed alone, so a busy machine slows both alike and the
-// medians shrug off the steps another process interrupted.
+// The cities take turns in short runs of steps, each step timed alone: a run is long enough
+// for a world to find its own data in the caches again, as a game's only world does, and short
+// enough that a busy machine slows both alike; the medians shrug off the steps another process
+// interrupted.
+constexpr int kTurnSteps = 25;
+
 void StepCities(benchmark::State& state) {
   EngineCity engine(Layout());
   BareCity bare(Layout());
-  int step = 0;
-  for (; step < kWarmSteps; ++step) {
+  for (int step = 0; step < kWarmSteps; ++step) {
     engine.Step(step);
     bare.Step(step);
   }
   std::vector<double> engineMs, bareMs;
+  auto timed = [](auto& city, int step, std::vector<double>& ms) {
+    auto start = std::chrono::steady_clock::now();
+    city.Step(step);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  };
+  int step = kWarmSteps;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    engine.Step(step);
-    auto t1 = std::chrono::steady_clock::now();
-    bare.Step(step);
-    auto t2 = std::chrono::steady_clock::now();
-    ++step;
-    engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    for (int s = 0; s < kTurnSteps; ++s) timed(engine, step + s, engineMs);
+    for (int s = 0; s < kTurnSteps; ++s) timed(bare, step + s, bareMs);
+    step += kTurnSteps;
   }
   figures["engine_step_ms"] = Median(engineMs);
   figures["bare_step_ms"] = Median(bareMs);
@@ -76,7 +80,7 @@ void RayInCity(benchmark::State& state) {
   state.counters["hit_ratio"] = double(hits) / double(index);
 }
 
-BENCHMARK(StepCities)->Name("city_step/engine_and_bare")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
+BENCHMARK(StepCities)->Name("city_step/engine_and_bare")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps / kTurnSteps);
 BENCHMARK(RayInCity)->Name("ray_100m/engine")->Unit(benchmark::kMicrosecond)->Iterations(50000);
 
 }  // namespace

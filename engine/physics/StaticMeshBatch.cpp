@@ -36,12 +36,12 @@ btBvhTriangleMeshShape* StaticMeshBatch::Rebuild() {
     for (int i : p.indices) indices_.push_back(base + i);
   }
   dirty_ = false;
-  rays_.Build(vertices_, indices_);
+  triangles_.Build(vertices_, indices_);
   if (parts_.empty()) return nullptr;
   arrays_ = std::make_unique<btTriangleIndexVertexArray>(int(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
                                                          int(vertices_.size() / 3), vertices_.data(),
                                                          3 * sizeof(btScalar));
-  shape_ = std::make_unique<btBvhTriangleMeshShape>(arrays_.get(), true);
+  shape_ = std::make_unique<CityMeshShape>(arrays_.get(), triangles_);
   return shape_.get();
 }
 

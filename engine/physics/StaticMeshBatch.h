@@ -5,15 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CityMeshShape.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/TriangleRayTree.h"
+#include "engine/physics/TriangleTree.h"
 
 namespace gc {
 
-// The static triangle meshes of the world merged into one bounding-volume tree for Bullet's
-// contacts, and a second tree of the same triangles for rays, so a ray walks one tree
-// instead of thousands of separate objects. Each part keeps its own slot so hits map back
-// to the building they struck.
+// The static triangle meshes of the world merged into one mesh, with a tree of its triangles
+// that answers rays and Bullet's contact queries, so both walk one tree instead of thousands
+// of separate objects. Each part keeps its own slot so hits map back to the building they
+// struck.
 class StaticMeshBatch {
  public:
   // Vertices already in world space.
@@ -36,8 +37,8 @@ class StaticMeshBatch {
   // The nearest part within maxDistance along the unit direction whose slot accept(slot) takes.
   template <class Accept>
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) const {
-    TriangleRayTree::Hit h;
-    if (!rays_.Closest(origin, direction, maxDistance, [&](int t) { return accept(SlotOfTriangle(t)); }, h))
+    TriangleTree::Hit h;
+    if (!triangles_.Closest(origin, direction, maxDistance, [&](int t) { return accept(SlotOfTriangle(t)); }, h))
       return false;
     hit = {h.distance, SlotOfTriangle(h.triangle), h.normal};
     return true;
@@ -57,8 +58,8 @@ class StaticMeshBatch {
   std::vector<btScalar> vertices_;
   std::vector<int> indices_;
   std::unique_ptr<btTriangleIndexVertexArray> arrays_;
-  std::unique_ptr<btBvhTriangleMeshShape> shape_;
-  TriangleRayTree rays_;
+  TriangleTree triangles_;  // before the shape, which reads it
+  std::unique_ptr<CityMeshShape> shape_;
   bool dirty_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/physics/TriangleRayTree.h"
+#include "engine/physics/TriangleTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@ namespace {
 constexpr int kLeafTriangles = 4;
 constexpr int kBins = 12;
 constexpr int kMaxDepth = 60;  // the walk's stack holds 64 nodes
+constexpr float kHugeShare = 0.25f;  // of the node's surface area
 
 struct Box {
   Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
@@ -31,11 +32,20 @@ struct Box {
   }
 };
 
+Box BoundsOf(const auto& triangle) {
+  Box b;
+  b.Grow(triangle.v0);
+  b.Grow(triangle.v0 + triangle.e1);
+  b.Grow(triangle.v0 + triangle.e2);
+  return b;
+}
+
 }  // namespace
 
-void TriangleRayTree::Build(const std::vector<float>& vertices, const std::vector<int>& indices) {
+void TriangleTree::Build(const std::vector<float>& vertices, const std::vector<int>& indices) {
   nodes_.clear();
   triangles_.clear();
+  corners_.clear();
   size_t count = indices.size() / 3;
   if (count == 0) return;
   auto vertex = [&](int i) { return Vector3{vertices[size_t(i) * 3], vertices[size_t(i) * 3 + 1], vertices[size_t(i) * 3 + 2]}; };
@@ -50,45 +60,72 @@ void TriangleRayTree::Build(const std::vector<float>& vertices, const std::vecto
   nodes_.reserve(count * 2 / kLeafTriangles + 1);
   nodes_.emplace_back();
   BuildNode(0, 0, int(count), centroids, 0);
+  corners_.reserve(count);
+  for (const Triangle& t : triangles_) {
+    size_t i = size_t(t.source) * 3;
+    corners_.push_back({{vertex(indices[i]), vertex(indices[i + 1]), vertex(indices[i + 2])}});
+  }
 }
 
-void TriangleRayTree::BuildNode(int index, int first, int count, std::vector<Vector3>& centroids, int depth) {
-  Box bounds, centres;
-  for (int i = first; i < first + count; ++i) {
-    const Triangle& t = triangles_[size_t(i)];
-    bounds.Grow(t.v0);
-    bounds.Grow(t.v0 + t.e1);
-    bounds.Grow(t.v0 + t.e2);
-    centres.Grow(centroids[size_t(i)]);
-  }
+void TriangleTree::BuildNode(int index, int first, int count, std::vector<Vector3>& centroids, int depth) {
+  Box bounds;
+  for (int i = first; i < first + count; ++i) bounds.Grow(BoundsOf(triangles_[size_t(i)]));
   nodes_[size_t(index)].min = bounds.min;
   nodes_[size_t(index)].max = bounds.max;
-  auto makeLeaf = [&] {
+  int middle = -1;
+  if (count > kLeafTriangles && depth < kMaxDepth) {
+    middle = SplitOffHuge(first, count, bounds.Area(), centroids);
+    if (middle < 0) middle = SplitBySurfaceArea(first, count, centroids);
+  }
+  if (middle < 0) {
     nodes_[size_t(index)].first = first;
     nodes_[size_t(index)].count = count;
-  };
-  if (count <= kLeafTriangles || depth >= kMaxDepth) {
-    makeLeaf();
     return;
   }
+  int children = int(nodes_.size());
+  nodes_[size_t(index)].first = children;
+  nodes_[size_t(index)].count = 0;
+  nodes_.emplace_back();
+  nodes_.emplace_back();
+  BuildNode(children, first, middle - first, centroids, depth + 1);
+  BuildNode(children + 1, middle, first + count - middle, centroids, depth + 1);
+}
 
-  // Binned surface-area split along the widest spread of centres.
+template <class Left>
+int TriangleTree::Partition(int first, int count, std::vector<Vector3>& centroids, Left&& left) {
+  int middle = first;
+  for (int i = first; i < first + count; ++i)
+    if (left(i)) {
+      std::swap(triangles_[size_t(i)], triangles_[size_t(middle)]);
+      std::swap(centroids[size_t(i)], centroids[size_t(middle)]);
+      ++middle;
+    }
+  return middle > first && middle < first + count ? middle : -1;
+}
+
+int TriangleTree::SplitOffHuge(int first, int count, float nodeArea, std::vector<Vector3>& centroids) {
+  // A triangle nearly as big as its node (the ground under a whole district) gets a child of
+  // its own: a centre split cannot part it from the buildings, and whichever side took it
+  // would stretch every box below over the whole node, so a small box query would wander
+  // down dozens of nodes to find one ground triangle.
+  auto huge = [&](int i) { return BoundsOf(triangles_[size_t(i)]).Area() > kHugeShare * nodeArea; };
+  return Partition(first, count, centroids, huge);
+}
+
+int TriangleTree::SplitBySurfaceArea(int first, int count, std::vector<Vector3>& centroids) {
+  // Binned along the widest spread of centres.
+  Box centres;
+  for (int i = first; i < first + count; ++i) centres.Grow(centroids[size_t(i)]);
   Vector3 spread = centres.max - centres.min;
   int axis = spread.x > spread.y ? (spread.x > spread.z ? 0 : 2) : (spread.y > spread.z ? 1 : 2);
   float lo = centres.min[axis], width = spread[axis];
-  if (!(width > 1e-6f)) {
-    makeLeaf();
-    return;
-  }
+  if (!(width > 1e-6f)) return -1;
   auto binOf = [&](int i) { return std::min(kBins - 1, int((centroids[size_t(i)][axis] - lo) / width * kBins)); };
   Box binBox[kBins];
   int binCount[kBins] = {};
   for (int i = first; i < first + count; ++i) {
     int b = binOf(i);
-    const Triangle& t = triangles_[size_t(i)];
-    binBox[b].Grow(t.v0);
-    binBox[b].Grow(t.v0 + t.e1);
-    binBox[b].Grow(t.v0 + t.e2);
+    binBox[b].Grow(BoundsOf(triangles_[size_t(i)]));
     ++binCount[b];
   }
   float leftArea[kBins], bestCost = std::numeric_limits<float>::max();
@@ -112,28 +149,11 @@ void TriangleRayTree::BuildNode(int index, int first, int count, std::vector<Vec
       bestSplit = b;
     }
   }
-  if (bestSplit < 0) {
-    makeLeaf();
-    return;
-  }
-
-  int middle = first;
-  for (int i = first; i < first + count; ++i)
-    if (binOf(i) < bestSplit) {
-      std::swap(triangles_[size_t(i)], triangles_[size_t(middle)]);
-      std::swap(centroids[size_t(i)], centroids[size_t(middle)]);
-      ++middle;
-    }
-  int children = int(nodes_.size());
-  nodes_[size_t(index)].first = children;
-  nodes_[size_t(index)].count = 0;
-  nodes_.emplace_back();
-  nodes_.emplace_back();
-  BuildNode(children, first, middle - first, centroids, depth + 1);
-  BuildNode(children + 1, middle, first + count - middle, centroids, depth + 1);
+  if (bestSplit < 0) return -1;
+  return Partition(first, count, centroids, [&](int i) { return binOf(i) < bestSplit; });
 }
 
-float TriangleRayTree::Enter(const Node& node, const Ray& ray, float maxDistance) {
+float TriangleTree::Enter(const Node& node, const Ray& ray, float maxDistance) {
   float t0x = (node.min.x - ray.origin.x) * ray.inverse.x, t1x = (node.max.x - ray.origin.x) * ray.inverse.x;
   float t0y = (node.min.y - ray.origin.y) * ray.inverse.y, t1y = (node.max.y - ray.origin.y) * ray.inverse.y;
   float t0z = (node.min.z - ray.origin.z) * ray.inverse.z, t1z = (node.max.z - ray.origin.z) * ray.inverse.z;
@@ -142,7 +162,7 @@ float TriangleRayTree::Enter(const Node& node, const Ray& ray, float maxDistance
   return enter <= leave ? enter : -1.0f;
 }
 
-bool TriangleRayTree::Cross(const Triangle& t, const Ray& ray, float maxDistance, float& distance) {
+bool TriangleTree::Cross(const Triangle& t, const Ray& ray, float maxDistance, float& distance) {
   // Möller and Trumbore, both faces.
   Vector3 p = Vector3::Cross(ray.direction, t.e2);
   float det = Vector3::Dot(t.e1, p);

@@ -8,10 +8,12 @@
 
 namespace gc {
 
-// A bounding-volume tree over the static city's triangles, for rays only. Unlike Bullet's
-// mesh tree it walks nearest child first and stops at the first wall, so a 100 m ray down a
-// street costs the few boxes it passes rather than every box along its whole length.
-class TriangleRayTree {
+// A bounding-volume tree over the static city's triangles, for rays and for the boxes of
+// bodies touching the city. Unlike Bullet's mesh tree it walks nearest child first and stops
+// at the first wall, so a 100 m ray down a street costs the few boxes it passes rather than
+// every box along its whole length; and its surface-area splits keep the few huge ground
+// triangles apart from the buildings, so a prop's box query does not wander the whole city.
+class TriangleTree {
  public:
   struct Hit {
     float distance = 0.0f;
@@ -27,6 +29,11 @@ class TriangleRayTree {
   template <class Accept>
   bool Closest(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, Hit& hit) const;
 
+  // Calls visit(triangle, corners) for every triangle whose bounds meet the box [min, max];
+  // corners are the triangle's three vertices as they were given.
+  template <class Visit>
+  void ForEachTouching(Vector3 min, Vector3 max, Visit&& visit) const;
+
  private:
   struct Node {
     Vector3 min;
@@ -38,22 +45,38 @@ class TriangleRayTree {
     Vector3 v0, e1, e2;
     int source;
   };
+  // Kept beside the edges so a box query hands Bullet the exact vertices.
+  struct Corners {
+    Vector3 v[3];
+  };
   struct Ray {
     Vector3 origin, direction, inverse;
   };
 
   void BuildNode(int index, int first, int count, std::vector<Vector3>& centroids, int depth);
+  // Each split orders the node's triangles into its two children and returns where the second
+  // begins, or -1 when it finds no split worth making.
+  int SplitOffHuge(int first, int count, float nodeArea, std::vector<Vector3>& centroids);
+  int SplitBySurfaceArea(int first, int count, std::vector<Vector3>& centroids);
+  template <class Left>
+  int Partition(int first, int count, std::vector<Vector3>& centroids, Left&& left);
   // Distance at which the ray enters the node's box, or a negative number when it misses it
   // within maxDistance.
   static float Enter(const Node& node, const Ray& ray, float maxDistance);
   static bool Cross(const Triangle& t, const Ray& ray, float maxDistance, float& distance);
 
+  static bool Overlaps(Vector3 minA, Vector3 maxA, Vector3 minB, Vector3 maxB) {
+    return minA.x <= maxB.x && maxA.x >= minB.x && minA.y <= maxB.y && maxA.y >= minB.y && minA.z <= maxB.z &&
+           maxA.z >= minB.z;
+  }
+
   std::vector<Node> nodes_;
   std::vector<Triangle> triangles_;
+  std::vector<Corners> corners_;  // parallel to triangles_
 };
 
 template <class Accept>
-bool TriangleRayTree::Closest(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept,
+bool TriangleTree::Closest(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept,
                               Hit& hit) const {
   if (nodes_.empty()) return false;
   auto inverse = [](float d) { return d != 0.0f ? 1.0f / d : (std::signbit(d) ? -1e30f : 1e30f); };
@@ -91,6 +114,28 @@ bool TriangleRayTree::Closest(Vector3 origin, Vector3 direction, float maxDistan
   Vector3 normal = Vector3::Cross(t.e1, t.e2).normalized();
   hit = {best, t.source, Vector3::Dot(normal, direction) > 0.0f ? -normal : normal};
   return true;
+}
+
+template <class Visit>
+void TriangleTree::ForEachTouching(Vector3 min, Vector3 max, Visit&& visit) const {
+  if (nodes_.empty()) return;
+  int stack[64];
+  int top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& node = nodes_[size_t(stack[--top])];
+    if (!Overlaps(node.min, node.max, min, max)) continue;
+    if (node.count == 0) {
+      stack[top++] = node.first + 1;
+      stack[top++] = node.first;
+      continue;
+    }
+    for (int i = node.first; i < node.first + node.count; ++i) {
+      const Vector3* v = corners_[size_t(i)].v;
+      if (Overlaps(Vector3::Min(Vector3::Min(v[0], v[1]), v[2]), Vector3::Max(Vector3::Max(v[0], v[1]), v[2]), min, max))
+        visit(triangles_[size_t(i)].source, v);
+    }
+  }
 }
 
 }  // namespace gc
