@@ -109,7 +109,6 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   Matrix4x4 lightViewProjection;
   if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
-    if (movingMapInUse_) pass.features |= GLSceneProgram::MovingShadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
     pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
@@ -131,8 +130,6 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   bool shadowed = pass.features & GLSceneProgram::Shadows;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
-  glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? movingShadowMap_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
   UploadInstances(view_);
   glEnable(GL_DEPTH_TEST);
@@ -163,30 +160,40 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   shadowMap_.Prepare(view.shadowResolution, soft);
   Viewpoint from{sun->position, sun->direction(), true};
   // While the camera moves the sun's view moves with it and a still map would be drawn anew
-  // every frame anyway: then one map holds everything and a pixel samples it once.
+  // every frame anyway: then everything is drawn straight into the map the camera samples.
   bool viewHeld = view.shadowResolution == lastShadowResolution_ &&
                   std::memcmp(lightViewProjection.m, lastShadowView_.m, sizeof lightViewProjection.m) == 0;
   lastShadowView_ = lightViewProjection;
   lastShadowResolution_ = view.shadowResolution;
-  movingMapInUse_ = viewHeld;
   if (!viewHeld) {
     shadowCache_.Invalidate();
-    DrawCasters(shadowMap_, shadowView_, lightViewProjection, from);
+    DrawCasters(shadowMap_, MapStart::Cleared, shadowView_, lightViewProjection, from);
     return true;
   }
-  movingShadowMap_.Prepare(view.shadowResolution, soft);
+  // While it holds, the still casters' map is kept; each frame starts from a copy of it (a plain
+  // memory copy for a software rasteriser) and adds what moves, so a pixel still samples once.
+  stillShadowMap_.Prepare(view.shadowResolution, soft);
   if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_))
-    DrawCasters(shadowMap_, stillCasters_, lightViewProjection, from);
-  DrawCasters(movingShadowMap_, movingCasters_, lightViewProjection, from);
+    DrawCasters(stillShadowMap_, MapStart::Cleared, stillCasters_, lightViewProjection, from);
+  CopyDepth(stillShadowMap_, shadowMap_);
+  DrawCasters(shadowMap_, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
   return true;
 }
 
-void GLRenderer::DrawCasters(const GLShadowMap& map, const ViewBatches& casters, const Matrix4x4& lightViewProjection,
-                             const Viewpoint& from) {
+void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer());
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, from.size(), from.size(), 0, 0, to.size(), to.size(), GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
+}
+
+void GLRenderer::DrawCasters(const GLShadowMap& map, MapStart start, const ViewBatches& casters,
+                             const Matrix4x4& lightViewProjection, const Viewpoint& from) {
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer());
   glViewport(0, 0, map.size(), map.size());
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (start == MapStart::Cleared) glClear(GL_DEPTH_BUFFER_BIT);
   if (casters.instances.empty()) return;
   shadowProgram_->Use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.m);
@@ -226,7 +233,6 @@ void GLRenderer::SetPassUniforms(GLSceneProgram& program, const CameraPass& pass
   glUniform4f(u.fog, static_cast<float>(env.fogMode), env.fogStartDistance, env.fogEndDistance, env.fogDensity);
   glUniform1i(u.mainTex, 0);
   glUniform1i(u.shadowMap, 1);
-  glUniform1i(u.movingShadowMap, 2);
   if (program.features() & GLSceneProgram::PointLights) SetLightTable(program, view_.lights);
   program.pass = pass.id;
 }

@@ -46,9 +46,12 @@ class GLRenderer final : public RenderServer {
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
                      Matrix4x4& lightViewProjection);
-  // Clears the map and draws the casters into it.
-  void DrawCasters(const GLShadowMap& map, const ViewBatches& casters, const Matrix4x4& lightViewProjection,
-                   const Viewpoint& from);
+  // Draws the casters into the map, over what it holds or into a cleared one.
+  enum class MapStart { Cleared, AsItIs };
+  void DrawCasters(const GLShadowMap& map, MapStart start, const ViewBatches& casters,
+                   const Matrix4x4& lightViewProjection, const Viewpoint& from);
+  // Makes `to` a copy of `from`, which has its size.
+  static void CopyDepth(const GLShadowMap& from, const GLShadowMap& to);
   void Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& pixels);
   GLSceneProgram& SceneProgram(unsigned features);
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
@@ -69,14 +72,13 @@ class GLRenderer final : public RenderServer {
   std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
-  GLShadowMap shadowMap_;        // what stands still, drawn again only when it changes
-  GLShadowMap movingShadowMap_;  // what moves, every frame
+  GLShadowMap shadowMap_;       // what the camera samples: every caster
+  GLShadowMap stillShadowMap_;  // what stands still, drawn again only when it changes
   ShadowCasterCache shadowCache_;
   ViewBatches stillCasters_, movingCasters_;
   // The sun's view of the last frame: the still map pays only while it holds.
   Matrix4x4 lastShadowView_;
   int lastShadowResolution_ = 0;
-  bool movingMapInUse_ = false;
   int shadowViewProj_ = -1;
   uint64_t passCount_ = 0;
   SceneBatcher batcher_;

@@ -11,7 +11,6 @@ std::string Defines(unsigned features) {
   if (features & GLSceneProgram::Shadows) d += "#define SHADOWS\n";
   if (features & GLSceneProgram::PointLights) d += "#define POINT_LIGHTS\n";
   if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
-  if (features & GLSceneProgram::MovingShadows) d += "#define MOVING_SHADOWS\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;
@@ -28,7 +27,7 @@ GLSceneProgram::GLSceneProgram(unsigned features)
                p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),     p.Uniform("u_sunDirection"),
                p.Uniform("u_sunColor"),      p.Uniform("u_shadowStrength"), p.Uniform("u_ambientSky"),
                p.Uniform("u_ambientGround"), p.Uniform("u_fogColor"),      p.Uniform("u_lightPosRange"),
-               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot"),     p.Uniform("u_movingShadowMap")};
+               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot")};
 }
 
 }  // namespace gc

@@ -11,8 +11,7 @@ class GLSceneProgram {
  public:
   // Fog takes two bits: its mode (linear, exponential, exponential squared).
   enum Feature : unsigned {
-    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, MovingShadows = 64,
-    FeatureCount = 128
+    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, FeatureCount = 64
   };
 
   explicit GLSceneProgram(unsigned features);
@@ -21,7 +20,7 @@ class GLSceneProgram {
 
   struct Uniforms {
     int viewProj, eye, eyeForward, shadowMatrix, shadowNormalOffset, fog, mainTex, shadowMap, sunDirection, sunColor,
-        shadowStrength, ambientSky, ambientGround, fogColor, lightPosRange, lightColor, lightSpot, movingShadowMap;
+        shadowStrength, ambientSky, ambientGround, fogColor, lightPosRange, lightColor, lightSpot;
   };
   const Uniforms& uniforms() const { return uniforms_; }
   // Which camera pass the uniforms were last set for, so they are set once per pass.

@@ -111,8 +111,7 @@ void main() {
 inline constexpr const char* kSceneFragment = R"(
 #define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
-uniform sampler2DShadow u_shadowMap;        // what stands still
-uniform sampler2DShadow u_movingShadowMap;  // what moves
+uniform sampler2DShadow u_shadowMap;
 uniform vec3 u_fogColor;
 uniform vec4 u_lightPosRange[MAX_LIGHTS];
 uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
@@ -158,12 +157,8 @@ vec3 PointLight(int slot, vec3 n) {
 void main() {
   vec4 color = v_base;
 #ifdef SHADOWS
-  // Outside the maps counts as lit: their border texels keep the cleared depth of 1.
-#ifdef MOVING_SHADOWS
-  color.rgb += v_sun * min(texture(u_shadowMap, v_shadowCoord), texture(u_movingShadowMap, v_shadowCoord));
-#else
+  // Outside the map counts as lit: its border texels keep the cleared depth of 1.
   color.rgb += v_sun * texture(u_shadowMap, v_shadowCoord);
-#endif
 #endif
 #ifdef POINT_LIGHTS
   vec3 n = normalize(v_normal);

@@ -8,7 +8,8 @@
 namespace gc {
 
 // Keeps the sun's shadow of what stands still in a map of its own, drawn again only when the
-// sun's view moves or something in it changes; what moves is drawn each frame into a second map.
+// sun's view moves or something in it changes; each frame starts from a copy of it and adds what
+// moves.
 // A caster counts as still once it has been unchanged (same mesh, same place) for a while.
 class ShadowCasterCache {
  public:

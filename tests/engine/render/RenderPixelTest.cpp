@@ -1,3 +1,4 @@
+#include "engine/render/ShadowCasterCache.h"
 #include "engine/render/TextureLibrary.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"
@@ -49,6 +50,28 @@ TEST_F(RenderPixelTest, SideAwayFromTheSunIsDarkerAndACastShadowDarkensTheGround
   float underBox = Brightness(PixelOf(frame, {0, 0, 0}));
   float inTheSun = Brightness(PixelOf(frame, {3, 0, 0}));
   EXPECT_LT(underBox, inTheSun * 0.6f);
+}
+
+// With the camera and the sun still, a box that stays put settles into the kept shadow map
+// while another moves every frame: both shadows show, and the moving one leaves nothing behind.
+TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
+  AddSun({90, 0, 0});
+  scene.cameras[0].position = {0, 8, -8};
+  scene.cameras[0].rotation = Quaternion::Euler(45, 0, 0);
+  Material white;
+  Add(PrimitiveType::Plane, white, Vector3::zero(), {3, 1, 3});
+  Add(PrimitiveType::Cube, white, {-3, 2, 0});
+  Add(PrimitiveType::Cube, white, {1, 2, 0});
+  Image frame;
+  float x = 1;
+  for (int i = 0; i < ShadowCasterCache::kSettleFrames + 10; ++i, x += 0.1f) {
+    scene.items.back().localToWorld = Matrix4x4::TRS({x, 2, 0}, Quaternion::identity(), Vector3::one());
+    frame = Draw();
+  }
+  float inTheSun = Brightness(PixelOf(frame, {0, 0, -3}));
+  EXPECT_LT(Brightness(PixelOf(frame, {-3, 0, 0})), inTheSun * 0.6f);
+  EXPECT_LT(Brightness(PixelOf(frame, {x - 0.1f, 0, 0})), inTheSun * 0.6f);
+  EXPECT_NEAR(Brightness(PixelOf(frame, {1, 0, 0})), inTheSun, 0.02f);  // where the moving box began
 }
 
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
