@@ -168,23 +168,30 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (!viewHeld) {
     shadowCache_.Invalidate();
     DrawCasters(shadowMap_, MapStart::Cleared, shadowView_, lightViewProjection, from);
+    unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
     return true;
   }
-  // While it holds, the still casters' map is kept; each frame starts from a copy of it (a plain
-  // memory copy for a software rasteriser) and adds what moves, so a pixel still samples once.
+  // While it holds, the still casters' map is kept. The sampled map is brought back to it where
+  // the two differ (where last frame's movers were: a plain memory copy for a software
+  // rasteriser) and this frame's movers are added, so a pixel still samples one map.
   stillShadowMap_.Prepare(view.shadowResolution, soft);
-  if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_))
+  if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_)) {
     DrawCasters(stillShadowMap_, MapStart::Cleared, stillCasters_, lightViewProjection, from);
-  CopyDepth(stillShadowMap_, shadowMap_);
+    unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
+  }
+  CopyDepth(stillShadowMap_, shadowMap_, unlikeStillMap_);
   DrawCasters(shadowMap_, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
+  unlikeStillMap_ = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
   return true;
 }
 
-void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to) {
+void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels) {
+  if (texels.empty()) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer());
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, from.size(), from.size(), 0, 0, to.size(), to.size(), GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(texels.x0, texels.y0, texels.x1, texels.y1, texels.x0, texels.y0, texels.x1, texels.y1,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/ShadowCasterCache.h"
+#include "engine/render/ShadowTexelRect.h"
 
 namespace gc {
 
@@ -50,8 +51,8 @@ class GLRenderer final : public RenderServer {
   enum class MapStart { Cleared, AsItIs };
   void DrawCasters(const GLShadowMap& map, MapStart start, const ViewBatches& casters,
                    const Matrix4x4& lightViewProjection, const Viewpoint& from);
-  // Makes `to` a copy of `from`, which has its size.
-  static void CopyDepth(const GLShadowMap& from, const GLShadowMap& to);
+  // Copies those texels of `from` into `to`, which has its size.
+  static void CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels);
   void Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& pixels);
   GLSceneProgram& SceneProgram(unsigned features);
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
@@ -76,6 +77,7 @@ class GLRenderer final : public RenderServer {
   GLShadowMap stillShadowMap_;  // what stands still, drawn again only when it changes
   ShadowCasterCache shadowCache_;
   ViewBatches stillCasters_, movingCasters_;
+  ShadowTexelRect unlikeStillMap_;  // where the sampled map may differ from the still one
   // The sun's view of the last frame: the still map pays only while it holds.
   Matrix4x4 lastShadowView_;
   int lastShadowResolution_ = 0;

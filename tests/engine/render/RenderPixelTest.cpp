@@ -64,14 +64,17 @@ TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
   Add(PrimitiveType::Cube, white, {1, 2, 0});
   Image frame;
   float x = 1;
-  for (int i = 0; i < ShadowCasterCache::kSettleFrames + 10; ++i, x += 0.1f) {
+  for (int i = 0; i < ShadowCasterCache::kSettleFrames + 20; ++i, x += 0.15f) {
     scene.items.back().localToWorld = Matrix4x4::TRS({x, 2, 0}, Quaternion::identity(), Vector3::one());
     frame = Draw();
   }
+  x -= 0.15f;
   float inTheSun = Brightness(PixelOf(frame, {0, 0, -3}));
   EXPECT_LT(Brightness(PixelOf(frame, {-3, 0, 0})), inTheSun * 0.6f);
-  EXPECT_LT(Brightness(PixelOf(frame, {x - 0.1f, 0, 0})), inTheSun * 0.6f);
-  EXPECT_NEAR(Brightness(PixelOf(frame, {1, 0, 0})), inTheSun, 0.02f);  // where the moving box began
+  EXPECT_LT(Brightness(PixelOf(frame, {x, 0, 0})), inTheSun * 0.6f);
+  // Where the moving box began, and where it was a dozen frames ago, after the still one settled.
+  EXPECT_NEAR(Brightness(PixelOf(frame, {1, 0, 0})), inTheSun, 0.02f);
+  EXPECT_NEAR(Brightness(PixelOf(frame, {x - 2.0f, 0, 0})), inTheSun, 0.02f);
 }
 
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
