@@ -134,26 +134,34 @@ ShadowFit::Area ShadowFit::Compute(const RenderCamera& camera, float aspect, Qua
     BoxCorners(*receivers, box);
     region = OverlapBox(light, slice, box);
   }
-  // One clear texel on each side: the border samples as lit.
-  float x0 = std::floor(region.min.x / texel) - 1.0f, y0 = std::floor(region.min.y / texel) - 1.0f;
+  // One clear texel on each side: the border samples as lit; the corner on a coarse grid.
+  constexpr float step = static_cast<float>(kPlaceStep);
+  float x0 = std::floor((region.min.x / texel - 1.0f) / step) * step;
+  float y0 = std::floor((region.min.y / texel - 1.0f) / step) * step;
   int texels = mapSize;
   if (!region.Empty()) {
     float across = std::max(std::ceil(region.max.x / texel) - x0, std::ceil(region.max.y / texel) - y0) + 1.0f;
     texels = (static_cast<int>(across) + kResolutionStep - 1) / kResolutionStep * kResolutionStep;
   }
+  // The depth range reaches a step further each way than its snapped middle needs.
+  auto snapDepth = [](float z) { return std::round(z / kDepthStep) * kDepthStep; };
   if (texels >= mapSize) {
-    // The whole sphere, its centre moved in whole texels.
+    // The whole sphere, its centre moved in whole texels (a coarser step would leave part of
+    // the sphere off the map) and its depth in whole steps.
     Vector3 local = light.MultiplyPoint3x4(center);
     local.x = std::floor(local.x / texel) * texel;
     local.y = std::floor(local.y / texel) * texel;
+    local.z = snapDepth(local.z);
     Matrix4x4 view = Matrix4x4::View(light.inverse().MultiplyPoint3x4(local), sunRotation);
-    return {Matrix4x4::Ortho(-radius, radius, -radius, radius, -radius - kCasterReach, radius) * view, mapSize};
+    float deep = radius + kDepthStep;
+    return {Matrix4x4::Ortho(-radius, radius, -radius, radius, -deep - kCasterReach, deep) * view, mapSize};
   }
   float side = static_cast<float>(texels) * texel;
   // Depth as the whole sphere's: tall casters far up the sun's way still reach the receivers.
-  float middle = light.MultiplyPoint3x4(center).z;
-  Matrix4x4 projection = Matrix4x4::Ortho(x0 * texel, x0 * texel + side, y0 * texel, y0 * texel + side,
-                                          middle - radius - kCasterReach, middle + radius);
+  float middle = snapDepth(light.MultiplyPoint3x4(center).z);
+  Matrix4x4 projection =
+      Matrix4x4::Ortho(x0 * texel, x0 * texel + side, y0 * texel, y0 * texel + side,
+                       middle - radius - kDepthStep - kCasterReach, middle + radius + kDepthStep);
   return {projection * light, texels};
 }
 

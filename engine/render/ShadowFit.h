@@ -12,6 +12,11 @@ class ShadowFit {
   static constexpr float kCasterReach = 150.0f;
   // Map sides are whole multiples of this many texels, so the map is reallocated only now and then.
   static constexpr int kResolutionStep = 128;
+  // A map fitted to the receivers moves its corner in steps of this many texels, and every map
+  // its depth range in steps of kDepthStep metres, so that a camera moving a few metres leaves
+  // the sun's view exactly as it was and the shadow of what stands still need not be drawn again.
+  static constexpr int kPlaceStep = 16;
+  static constexpr float kDepthStep = 8.0f;
 
   struct Area {
     Matrix4x4 viewProjection;  // the sun's, onto the whole map
@@ -19,7 +24,7 @@ class ShadowFit {
   };
   // The sun's view of the camera's view slice. Texels keep the size a map of mapSize texels
   // over a sphere round the slice would have, and lie on a fixed grid, so that shadows hold
-  // still while the camera moves; the map covers only what of the slice the receivers (the
+  // still while the camera moves, and the whole view holds over small moves; the map covers only what of the slice the receivers (the
   // visible surfaces' bounds, when given) fill, so a view of a few streets needs fewer texels.
   static Area Compute(const RenderCamera& camera, float aspect, Quaternion sunRotation, float distance, int mapSize,
                       const Bounds* receivers = nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/render/ShadowFit.h"
 
 namespace gc::test {
@@ -75,6 +77,33 @@ TEST(CameraTest, ShadowAreaShrinksToTheReceiversWithTexelsOfTheSameSize) {
   }
   Vector3 tower = fitted.viewProjection.MultiplyPoint(street.center - (sun * Vector3::forward()) * 300.0f);
   EXPECT_GT(tower.z, -1.0f);
+}
+
+// A camera walking down the street changes the sun's view only every few metres, and the map
+// covers the street from every place on the way.
+TEST(CameraTest, ShadowAreaHoldsStillOverSmallCameraMoves) {
+  RenderCamera camera;
+  camera.rotation = Quaternion::Euler(33, 0, 0);
+  camera.fieldOfView = 64;
+  camera.farClipPlane = 1400;
+  Quaternion sun = Quaternion::Euler(40, 65, 0);
+  Bounds street = Bounds::FromMinMax({-60, 0, 40}, {60, 45, 160});
+  int changes = 0;
+  Matrix4x4 last;
+  for (int i = 0; i < 40; ++i) {
+    camera.position = {i * 0.25f, 165, -185 + i * 0.1f};
+    ShadowFit::Area area = ShadowFit::Compute(camera, 16.0f / 9.0f, sun, 450.0f, 2048, &street);
+    if (i > 0 && std::memcmp(area.viewProjection.m, last.m, sizeof last.m) != 0) ++changes;
+    last = area.viewProjection;
+    for (int c = 0; c < 8; ++c) {
+      Vector3 corner{c & 1 ? street.max().x : street.min().x, c & 2 ? street.max().y : street.min().y,
+                     c & 4 ? street.max().z : street.min().z};
+      Vector3 onMap = area.viewProjection.MultiplyPoint(corner);
+      for (int axis = 0; axis < 3; ++axis) ASSERT_LT(std::fabs(onMap[axis]), 1.0f) << i << " " << c;
+    }
+  }
+  EXPECT_GE(changes, 1);  // ten metres is far enough to move it
+  EXPECT_LE(changes, 4);
 }
 
 }  // namespace
