@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace gc {
 
 namespace {
@@ -10,12 +9,6 @@ namespace {
 bool Inside(Vector3 min, Vector3 max, Vector3 outerMin, Vector3 outerMax) {
   return min.x >= outerMin.x && min.y >= outerMin.y && min.z >= outerMin.z && max.x <= outerMax.x &&
          max.y <= outerMax.y && max.z <= outerMax.z;
-}
-
-bool Touches(const Vector3* corners, Vector3 min, Vector3 max) {
-  Vector3 lo = Vector3::Min(Vector3::Min(corners[0], corners[1]), corners[2]);
-  Vector3 hi = Vector3::Max(Vector3::Max(corners[0], corners[1]), corners[2]);
-  return lo.x <= max.x && hi.x >= min.x && lo.y <= max.y && hi.y >= min.y && lo.z <= max.z && hi.z >= min.z;
 }
 
 CityMeshShape::Cell CellOf(Vector3 min, Vector3 max, float size) {
@@ -50,7 +43,7 @@ void CityMeshShape::processAllTriangles(btTriangleCallback* callback, const btVe
     return;
   }
   for (int i = 0; i < near.count; ++i)
-    if (Touches(near.corners[i], min, max)) Hand(callback, near.triangles[i], near.corners[i]);
+    if (TriangleTree::Touches(near.corners[i], min, max)) Hand(callback, near.triangles[i], near.corners[i]);
 }
 
 bool CityMeshShape::Remember(Cell cell, Vector3 min, Vector3 max, Near& near) const {

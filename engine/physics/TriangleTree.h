@@ -33,6 +33,11 @@ class TriangleTree {
   // corners are the triangle's three vertices as they were given.
   template <class Visit>
   void ForEachTouching(Vector3 min, Vector3 max, Visit&& visit) const;
+  // Whether the bounds of the triangle with these three corners meet the box [min, max].
+  static bool Touches(const Vector3* corners, Vector3 min, Vector3 max) {
+    return Overlaps(Vector3::Min(Vector3::Min(corners[0], corners[1]), corners[2]),
+                    Vector3::Max(Vector3::Max(corners[0], corners[1]), corners[2]), min, max);
+  }
 
  private:
   struct Node {
@@ -132,8 +137,7 @@ void TriangleTree::ForEachTouching(Vector3 min, Vector3 max, Visit&& visit) cons
     }
     for (int i = node.first; i < node.first + node.count; ++i) {
       const Vector3* v = corners_[size_t(i)].v;
-      if (Overlaps(Vector3::Min(Vector3::Min(v[0], v[1]), v[2]), Vector3::Max(Vector3::Max(v[0], v[1]), v[2]), min, max))
-        visit(triangles_[size_t(i)].source, v);
+      if (Touches(v, min, max)) visit(triangles_[size_t(i)].source, v);
     }
   }
 }
