@@ -159,14 +159,8 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   bool soft = sun->shadows == LightShadows::Soft;
   shadowMap_.Prepare(view.shadowResolution, soft);
   Viewpoint from{sun->position, sun->direction(), true};
-  // While the camera moves the sun's view moves with it and a still map would be drawn anew
-  // every frame anyway: then everything is drawn straight into the map the camera samples.
-  bool viewHeld = view.shadowResolution == lastShadowResolution_ &&
-                  std::memcmp(lightViewProjection.m, lastShadowView_.m, sizeof lightViewProjection.m) == 0;
-  lastShadowView_ = lightViewProjection;
-  lastShadowResolution_ = view.shadowResolution;
-  if (!viewHeld) {
-    shadowCache_.Invalidate();
+  // While the sun's view moves with the camera every caster goes straight into the sampled map.
+  if (!shadowCache_.Holds(lightViewProjection, view.shadowResolution)) {
     DrawCasters(shadowMap_, MapStart::Cleared, shadowView_, lightViewProjection, from);
     unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
     return true;

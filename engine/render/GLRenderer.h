@@ -78,9 +78,6 @@ class GLRenderer final : public RenderServer {
   ShadowCasterCache shadowCache_;
   ViewBatches stillCasters_, movingCasters_;
   ShadowTexelRect unlikeStillMap_;  // where the sampled map may differ from the still one
-  // The sun's view of the last frame: the still map pays only while it holds.
-  Matrix4x4 lastShadowView_;
-  int lastShadowResolution_ = 0;
   int shadowViewProj_ = -1;
   uint64_t passCount_ = 0;
   SceneBatcher batcher_;

@@ -34,6 +34,15 @@ uint64_t ShadowCasterCache::KeyOf(const RenderBatch& batch, const InstanceData& 
   return h;
 }
 
+bool ShadowCasterCache::Holds(const Matrix4x4& lightViewProjection, int resolution) {
+  bool held = resolution == lastResolution_ &&
+              std::memcmp(lightViewProjection.m, lastView_.m, sizeof lightViewProjection.m) == 0;
+  lastView_ = lightViewProjection;
+  lastResolution_ = resolution;
+  if (!held) valid_ = false;
+  return held;
+}
+
 bool ShadowCasterCache::NeedsRedraw(const Matrix4x4& lightViewProjection, int resolution,
                                     const ViewBatches& casters) {
   current_.clear();

@@ -20,16 +20,20 @@ class ShadowCasterCache {
   // returns true) and the moving ones (`moving`, drawn every frame).
   bool Split(const Matrix4x4& lightViewProjection, int resolution, const ViewBatches& casters, ViewBatches& still,
              ViewBatches& moving);
-  // Forgets the still map: the next frame draws it again.
-  void Invalidate() { valid_ = false; }
+  // Whether the sun's view is the one of the frame before. While it moves with the camera a
+  // still map would be drawn anew every frame anyway, so it is forgotten, and the caller draws
+  // every caster into one map.
+  bool Holds(const Matrix4x4& lightViewProjection, int resolution);
 
  private:
   static uint64_t KeyOf(const RenderBatch& batch, const InstanceData& instance);
   bool NeedsRedraw(const Matrix4x4& lightViewProjection, int resolution, const ViewBatches& casters);
 
   bool valid_ = false;
-  Matrix4x4 lightViewProjection_;
+  Matrix4x4 lightViewProjection_;  // of the still map
   int resolution_ = 0;
+  Matrix4x4 lastView_;  // of the frame before
+  int lastResolution_ = 0;
   int framesSinceDrawn_ = 0;
   std::unordered_set<uint64_t> drawn_;     // the casters in the still map
   std::unordered_set<uint64_t> previous_;  // every caster of the last frame

@@ -56,5 +56,20 @@ TEST(ShadowCasterCacheTest, StillCastersSettleIntoTheirOwnMapAndLeaveItWhenTheyM
   EXPECT_EQ(still.opaque[0].instanceCount, 1u);
 }
 
+TEST(ShadowCasterCacheTest, AViewThatMovesForgetsTheStillMap) {
+  ShadowCasterCache cache;
+  ViewBatches still, moving;
+  Matrix4x4 view = Matrix4x4::Scale({0.01f, 0.01f, 0.01f}), turned = Matrix4x4::Scale({0.02f, 0.01f, 0.01f});
+  EXPECT_FALSE(cache.Holds(view, 512));  // nothing before it
+  EXPECT_TRUE(cache.Holds(view, 512));
+  for (int i = 0; i <= ShadowCasterCache::kSettleFrames; ++i) cache.Split(view, 512, Casters({0}), still, moving);
+  EXPECT_FALSE(cache.Split(view, 512, Casters({0}), still, moving));  // settled
+  EXPECT_FALSE(cache.Holds(turned, 512));
+  EXPECT_FALSE(cache.Holds(view, 512));  // back, but the map was forgotten
+  EXPECT_TRUE(cache.Holds(view, 512));
+  EXPECT_TRUE(cache.Split(view, 512, Casters({0}), still, moving));
+  EXPECT_FALSE(cache.Holds(view, 1024));
+}
+
 }  // namespace
 }  // namespace gc::test
