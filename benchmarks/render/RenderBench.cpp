@@ -12,7 +12,9 @@
 #include "benchmarks/render/CityWorld.h"
 #include "benchmarks/support/Figure.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/GraphicsError.h"
 #include "engine/render/RenderService.h"
@@ -73,8 +75,9 @@ CityWorld& City() {
 }
 
 // Whole frames of the city world drawn into the window: scripts, posing, collection, the
-// renderer and the swap.
-void CityFrame(benchmark::State& state) {
+// renderer and the swap; `everyFrame` runs before each, outside the timing. Returns the rate.
+template <class EveryFrame>
+double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   DrawTarget& target = TheTarget();
   World& world = City().world();
   RenderService::Of(world).SetServer(target.renderer.get());
@@ -85,6 +88,7 @@ void CityFrame(benchmark::State& state) {
   }
   double seconds = 0;
   for (auto _ : state) {
+    everyFrame();
     Clock::time_point start = Clock::now();
     target.context->PollEvents([](const WindowEvent&) {});
     PlayerLoop::RunFrame(world, kFrameTime);
@@ -92,9 +96,8 @@ void CityFrame(benchmark::State& state) {
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
   }
   const RenderStats& stats = target.renderer->stats();
-  results.fps = static_cast<double>(state.iterations()) / seconds;
-  results.drawCalls = stats.drawCalls;
-  state.counters["fps"] = results.fps;
+  double fps = static_cast<double>(state.iterations()) / seconds;
+  state.counters["fps"] = fps;
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["shadow_draws"] = stats.shadowDrawCalls;
   state.counters["instances"] = stats.instances;
@@ -102,8 +105,25 @@ void CityFrame(benchmark::State& state) {
   state.counters["visible_buildings"] = City().VisibleBuildings(kWidth, kHeight);
   state.SetLabel(target.where);
   RenderService::Of(world).SetServer(nullptr);
+  return fps;
+}
+
+// The city view of the figures, from a camera standing still.
+void CityFrame(benchmark::State& state) {
+  results.fps = DrawFrames(state, [] {});
+  results.drawCalls = TheTarget().renderer->stats().drawCalls;
 }
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+// The same view from a camera walking sideways at 1.5 m/s, as in play, where the sun's view
+// follows the camera; its rate is shown, not a figure. The camera goes back where it stood.
+void CityFrameWalking(benchmark::State& state) {
+  Transform* camera = Camera::main()->transform();
+  Vector3 start = camera->position();
+  DrawFrames(state, [&] { camera->SetPosition(camera->position() + Vector3{1.5f * float(kFrameTime), 0, 0}); });
+  camera->SetPosition(start);
+}
+BENCHMARK(CityFrameWalking)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frames with the renderer's CPU half only (culling and batching of the sun's and the
 // camera's views): our own code per frame, without the driver.
