@@ -9,9 +9,10 @@ void BatchOnlyServer::Render(const RenderScene& scene) {
     if (l.type == LightType::Directional && (!sun || l.intensity > sun->intensity)) sun = &l;
   instances_ = shadowInstances_ = 0;
   for (const RenderCamera& camera : scene.cameras) {
-    batcher_.Build(SceneBatcher::CameraView(camera, width_, height_), scene.lights, view_);
+    float shadowReach = SceneBatcher::ShadowReach(sun, scene.environment);
+    batcher_.Build(SceneBatcher::CameraView(camera, width_, height_, shadowReach), scene.lights, view_);
     instances_ += static_cast<int>(view_.instances.size());
-    if (sun && sun->shadows != LightShadows::None) {
+    if (shadowReach > 0.0f) {
       batcher_.Build(SceneBatcher::ShadowView(camera, width_, height_, *sun, scene.environment, view_.receiverBounds()),
                      scene.lights, shadow_);
       shadowInstances_ += static_cast<int>(shadow_.instances.size());

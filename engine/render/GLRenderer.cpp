@@ -105,7 +105,8 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   pass.sunColor = sun ? sun->color * sun->intensity : Color::black();
 
   // The camera's view first: the shadow map covers only where its receivers are.
-  batcher_.Build(SceneBatcher::CameraView(camera, width(), height()), scene.lights, view_);
+  batcher_.Build(SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env)),
+                 scene.lights, view_);
   Matrix4x4 lightViewProjection;
   if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
@@ -149,9 +150,7 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
 bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect,
                                const RenderLight* sun, Matrix4x4& lightViewProjection) {
   const RenderEnvironment& env = scene.environment;
-  if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || env.shadowMapSize <= 0 ||
-      env.shadowDistance <= 0.0f)
-    return false;
+  if (SceneBatcher::ShadowReach(sun, env) <= 0.0f) return false;
   SceneBatcher::View view = SceneBatcher::ShadowView(camera, width(), height(), *sun, env, view_.receiverBounds());
   lightViewProjection = view.viewProjection;
   batcher_.Build(view, scene.lights, shadowView_);
@@ -286,7 +285,8 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (pass) {
-      GLSceneProgram& program = SceneProgram(pass->features | (b.texture ? GLSceneProgram::Texture : 0u) |
+      unsigned features = b.shadowed ? pass->features : pass->features & ~unsigned(GLSceneProgram::Shadows);
+      GLSceneProgram& program = SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) |
                                              (b.glow ? GLSceneProgram::Glow : 0u));
       if (&program != current) {
         program.Use();

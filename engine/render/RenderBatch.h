@@ -16,6 +16,7 @@ struct RenderBatch {
   const Texture* texture = nullptr;
   RenderMode mode = RenderMode::Opaque;
   bool glow = false;  // some instance is emissive or unlit
+  bool shadowed = false;  // its surfaces take the sun's shadow, so its pixels sample the map
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   float nearestDepth = 0.0f;  // of its first instance

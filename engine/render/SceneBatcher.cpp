@@ -16,13 +16,21 @@ const Material& DefaultMaterial() {
 
 const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
 
-bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow) {
-  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow;
+bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow,
+               bool shadowed) {
+  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed;
 }
 
 bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
 
 float Sqr(float v) { return v * v; }
+
+// How far along `forward` from `eye` the nearest point of the box lies.
+float NearestDepth(const Bounds& b, Vector3 eye, Vector3 forward) {
+  Vector3 e = b.extents;
+  float reach = std::fabs(forward.x) * e.x + std::fabs(forward.y) * e.y + std::fabs(forward.z) * e.z;
+  return Vector3::Dot(b.center - eye, forward) - reach;
+}
 
 RenderMode ModeOf(const Material& m) {
   return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
@@ -37,9 +45,17 @@ void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
     if (items[i].mesh) bounds_[i] = items[i].mesh->bounds().Transformed(items[i].localToWorld);
 }
 
-SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight) {
+float SceneBatcher::ShadowReach(const RenderLight* sun, const RenderEnvironment& environment) {
+  bool casts = sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0.0f &&
+               environment.shadowMapSize > 0 && environment.shadowDistance > 0.0f;
+  return casts ? environment.shadowDistance : 0.0f;
+}
+
+SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight,
+                                            float shadowReach) {
   View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
             camera.cullingMask, false};
+  view.shadowReach = shadowReach;
   SetDetail(view, camera, camera.PixelRect(screenWidth, screenHeight).height, kDetailPixels);
   return view;
 }
@@ -131,8 +147,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
-  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow))
-    batches.push_back({item.mesh, texture, mode, glow, static_cast<uint32_t>(out.instances.size()), 0, e.depth});
+  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow, e.shadowed))
+    batches.push_back(
+        {item.mesh, texture, mode, glow, e.shadowed, static_cast<uint32_t>(out.instances.size()), 0, e.depth});
   batches.back().instanceCount++;
   out.triangles += item.mesh->triangleCount();
 
@@ -146,7 +163,7 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   d.emission[0] = m.emissionColor.r;
   d.emission[1] = m.emissionColor.g;
   d.emission[2] = m.emissionColor.b;
-  d.emission[3] = (m.unlit ? InstanceData::kUnlit : 0.0f) + (item.receiveShadows ? 0.0f : InstanceData::kNoShadows);
+  d.emission[3] = m.unlit ? InstanceData::kUnlit : 0.0f;
   d.uvTransform[0] = m.mainTextureScale.x;
   d.uvTransform[1] = m.mainTextureScale.y;
   d.uvTransform[2] = m.mainTextureOffset.x;
@@ -176,17 +193,20 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
+    // Past the shadow's reach a surface is drawn as lit; its pixels skip the shadow map.
+    bool shadowed = !view.shadowCasters && item.receiveShadows &&
+                    NearestDepth(bounds_[i], view.eye, view.forward) <= view.shadowReach;
     if (!view.shadowCasters) {
       seen_[i] = 1;
-      if (item.receiveShadows) {
+      if (shadowed) {
         if (out.receiverCount++ == 0) out.receivers = bounds_[i];
         else out.receivers.Encapsulate(bounds_[i]);
       }
     }
     uint64_t look = view.shadowCasters ? 0
-                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 3) | (Glows(m) ? 4u : 0u) |
-                                             static_cast<uint64_t>(mode);
-    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i)};
+                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 4) | (shadowed ? 8u : 0u) |
+                                             (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
+    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());

@@ -36,13 +36,19 @@ class SceneBatcher {
     Vector3 detailEye;
     Vector3 detailForward = Vector3::forward();
     int shadowResolution = 0;  // the sun's view: texels a side of the map it is drawn into
+    // A camera's view: surfaces wholly farther along it than this take no shadow, and their
+    // pixels skip the shadow map; 0 when the sun casts none.
+    float shadowReach = 0.0f;
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
   // Casters smaller than this on screen cast no shadow: theirs would be as small.
   static constexpr float kShadowDetailPixels = 2.0f;
+  // How far along a camera's view surfaces take the sun's shadow: the environment's shadow
+  // distance while the sun casts a shadow map at all, else 0.
+  static float ShadowReach(const RenderLight* sun, const RenderEnvironment& environment);
   // A camera's view of a screen of this size.
-  static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight);
+  static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float shadowReach = 0.0f);
   // The sun's view for the shadow casters of what `camera` sees; with the camera view's
   // receiver bounds, the map covers only where they are.
   static View ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
@@ -58,9 +64,10 @@ class SceneBatcher {
   static void SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels);
   struct SortEntry {
     uint64_t mesh;
-    uint64_t look;  // texture and blend
+    uint64_t look;  // texture, blend, glow and shadow
     float depth;
     uint32_t index;
+    bool shadowed;
   };
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;

@@ -38,7 +38,7 @@ uniform vec3 u_ambientGround;
 out vec4 v_base;  // rgb: the surface as lit by the sky and, unshadowed, the sun; a: alpha
 #ifdef SHADOWS
 out vec3 v_sun;   // rgb: what the sun adds where the shadow map says lit
-out vec3 v_shadowCoord;  // z of -1 marks a surface that takes no shadow
+out vec3 v_shadowCoord;
 #endif
 #ifdef GLOW
 flat out vec3 v_emission;
@@ -64,8 +64,7 @@ void main() {
   vec3 n = normalize(c0 * (a_normal.x / max(dot(c0, c0), 1e-12)) + c1 * (a_normal.y / max(dot(c1, c1), 1e-12)) +
                      c2 * (a_normal.z / max(dot(c2, c2), 1e-12)));
   vec4 albedo = a_color * i_color;
-  int flags = int(i_emission.w + 0.5);
-  float unlit = float(flags - (flags / 2) * 2);
+  float unlit = step(0.5, i_emission.w);
   vec3 sky = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
   vec3 sun = u_sunColor * max(dot(n, u_sunDirection), 0.0);
 #ifdef GLOW
@@ -78,8 +77,8 @@ void main() {
   v_base = vec4(albedo.rgb * (sky + sun * (1.0 - u_shadowStrength)), albedo.a);
   v_sun = albedo.rgb * sun * u_shadowStrength;
   v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + n * u_shadowNormalOffset, 1.0)).xyz;
-  // Past the map's far side compares as open sky; so does -1, for surfaces that take no shadow.
-  v_shadowCoord.z = mix(min(v_shadowCoord.z, 1.0), -1.0, float(flags / 2));
+  // Past the map's far side compares as open sky.
+  v_shadowCoord.z = min(v_shadowCoord.z, 1.0);
 #else
   v_base = vec4(albedo.rgb * (sky + sun), albedo.a);
 #endif

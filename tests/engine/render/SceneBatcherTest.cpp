@@ -88,6 +88,29 @@ TEST_F(SceneBatcherTest, OneBatchPerMeshTextureAndBlend) {
   for (const RenderBatch& b : view.opaque) EXPECT_EQ(b.instanceCount, 20u);
 }
 
+TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
+  Add(PrimitiveType::Cube, &plain, {0, 0, 20});    // well inside a reach of 50 m
+  Add(PrimitiveType::Cube, &plain, {0, 0, 50.4f});  // its near face is inside
+  Add(PrimitiveType::Cube, &plain, {0, 0, 80});    // wholly past it
+  Add(PrimitiveType::Cube, &plain, {1, 0, 20});
+  items.back().receiveShadows = false;
+  SceneBatcher::View view = CameraView();
+  view.shadowReach = 50.0f;
+  ViewBatches out = Build(view);
+  ASSERT_EQ(out.opaque.size(), 2u);
+  for (const RenderBatch& b : out.opaque) {
+    EXPECT_EQ(b.instanceCount, 2u);
+    float z0 = out.instances[b.firstInstance].model[14], z1 = out.instances[b.firstInstance + 1].model[14];
+    EXPECT_EQ(b.shadowed, z0 + z1 < 71.0f) << "instances at " << z0 << " and " << z1;
+  }
+  // The map is fitted round the surfaces that take its shadow, not the far one.
+  EXPECT_EQ(out.receiverCount, 2);
+  EXPECT_LT(out.receivers.max().z, 51.0f);
+
+  view.shadowReach = 0.0f;  // the sun casts none
+  for (const RenderBatch& b : Build(view).opaque) EXPECT_FALSE(b.shadowed);
+}
+
 TEST_F(SceneBatcherTest, OpaqueRunsNearToFarAndTransparentFarToNear) {
   Material glass = plain;
   glass.renderMode = RenderMode::Transparent;

@@ -10,7 +10,9 @@ namespace {
 ViewBatches Casters(std::initializer_list<float> xs) {
   ViewBatches v;
   const Mesh* cube = PrimitiveMesh::Get(PrimitiveType::Cube).get();
-  v.opaque.push_back({cube, nullptr, RenderMode::Opaque, false, 0, static_cast<uint32_t>(xs.size()), 0});
+  RenderBatch& batch = v.opaque.emplace_back();
+  batch.mesh = cube;
+  batch.instanceCount = static_cast<uint32_t>(xs.size());
   for (float x : xs) {
     InstanceData& d = v.instances.emplace_back();
     Matrix4x4 m = Matrix4x4::Translate({x, 0, 0});
