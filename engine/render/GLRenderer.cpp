@@ -285,7 +285,9 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (pass) {
-      unsigned features = b.shadowed ? pass->features : pass->features & ~unsigned(GLSceneProgram::Shadows);
+      unsigned features = pass->features;
+      if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
+      if (!b.pointLit) features &= ~unsigned(GLSceneProgram::PointLights);
       GLSceneProgram& program = SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) |
                                              (b.glow ? GLSceneProgram::Glow : 0u));
       if (&program != current) {

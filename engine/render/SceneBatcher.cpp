@@ -17,13 +17,21 @@ const Material& DefaultMaterial() {
 const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
 
 bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow,
-               bool shadowed) {
-  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed;
+               bool shadowed, bool pointLit) {
+  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed &&
+         b.pointLit == pointLit;
 }
 
 bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
 
 float Sqr(float v) { return v * v; }
+
+// Whether any of the lights reaches into the box.
+bool Reached(const Bounds& b, const std::vector<RenderLight>& lights) {
+  for (const RenderLight& l : lights)
+    if (b.SqrDistance(l.position) <= l.range * l.range) return true;
+  return false;
+}
 
 // How far along `forward` from `eye` the nearest point of the box lies.
 float NearestDepth(const Bounds& b, Vector3 eye, Vector3 forward) {
@@ -147,9 +155,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
-  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow, e.shadowed))
-    batches.push_back(
-        {item.mesh, texture, mode, glow, e.shadowed, static_cast<uint32_t>(out.instances.size()), 0, e.depth});
+  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow, e.shadowed, e.pointLit))
+    batches.push_back({item.mesh, texture, mode, glow, e.shadowed, e.pointLit,
+                       static_cast<uint32_t>(out.instances.size()), 0, e.depth});
   batches.back().instanceCount++;
   out.triangles += item.mesh->triangleCount();
 
@@ -168,7 +176,7 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   d.uvTransform[1] = m.mainTextureScale.y;
   d.uvTransform[2] = m.mainTextureOffset.x;
   d.uvTransform[3] = m.mainTextureOffset.y;
-  if (m.unlit || out.lights.empty()) {
+  if (!e.pointLit) {
     for (float& l : d.lights) l = -1.0f;
   } else {
     PickLights(bounds_[e.index], out.lights, d.lights);
@@ -203,10 +211,12 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
         else out.receivers.Encapsulate(bounds_[i]);
       }
     }
+    // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
+    bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);
     uint64_t look = view.shadowCasters ? 0
-                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 4) | (shadowed ? 8u : 0u) |
-                                             (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
-    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed};
+                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 5) | (pointLit ? 16u : 0u) |
+                                             (shadowed ? 8u : 0u) | (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
+    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed, pointLit};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());

@@ -64,10 +64,11 @@ class SceneBatcher {
   static void SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels);
   struct SortEntry {
     uint64_t mesh;
-    uint64_t look;  // texture, blend, glow and shadow
+    uint64_t look;  // texture, blend, glow, shadow and point lights
     float depth;
     uint32_t index;
     bool shadowed;
+    bool pointLit;
   };
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;

@@ -158,6 +158,25 @@ TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
   }
 }
 
+TEST_F(SceneBatcherTest, OnlySurfacesALightReachesAddLightsUp) {
+  Material glowing = plain;
+  glowing.unlit = true;
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});   // beside the lamp
+  Add(PrimitiveType::Cube, &plain, {0, 0, 40});   // far out of its reach
+  Add(PrimitiveType::Cube, &glowing, {1, 0, 10});  // reached, but takes no light
+  RenderLight lamp;
+  lamp.position = {0, 2, 10};
+  lamp.range = 5;
+  ViewBatches view = Build(CameraView(), {lamp});
+  ASSERT_EQ(view.opaque.size(), 3u);
+  for (const RenderBatch& b : view.opaque) {
+    const InstanceData& d = view.instances[b.firstInstance];
+    bool reached = d.model[14] == 10.0f && d.model[12] == 0.0f;
+    EXPECT_EQ(b.pointLit, reached) << "cube at x " << d.model[12] << ", z " << d.model[14];
+    EXPECT_EQ(d.lights[0] >= 0.0f, reached);
+  }
+}
+
 TEST_F(SceneBatcherTest, ShadowViewTakesOpaqueCastersGroupedByMeshAlone) {
   Material textured = plain, glass = plain;
   textured.mainTexture = Texture::CreateSolid("wall", Color::gray());
