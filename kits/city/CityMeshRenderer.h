@@ -4,7 +4,11 @@
 
 namespace gc {
 
-// Gives a city part its drawn mesh (vertex-coloured, lit, casting shadows).
+// The side of a square sector of the drawn city: a block and its streets.
+constexpr float kCitySectorSize = 72.0f;
+
+// Gives a city part its drawn meshes (vertex-coloured, lit, casting shadows), one child object
+// for each sector the part reaches into.
 void AttachCityMesh(GameObject* part, const CityMeshGroup& group);
 
 }  // namespace gc
