@@ -8,7 +8,7 @@
 
 namespace gc {
 
-// One group of the city's boxes merged into a single mesh: one collider, one draw.
+// One group of the city's boxes: merged into one collider, and drawn sector by sector.
 struct CityMeshGroup {
   const char* name;
   int layer;
