@@ -285,9 +285,9 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (pass) {
-      unsigned features = pass->features;
+      unsigned features = pass->features & ~unsigned(GLSceneProgram::PointLights);
       if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
-      if (!b.pointLit) features &= ~unsigned(GLSceneProgram::PointLights);
+      if (pass->features & GLSceneProgram::PointLights) features |= GLSceneProgram::PointLightsFor(b.pointLights);
       GLSceneProgram& program = SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) |
                                              (b.glow ? GLSceneProgram::Glow : 0u));
       if (&program != current) {

@@ -9,13 +9,22 @@ std::string Defines(unsigned features) {
   std::string d;
   if (features & GLSceneProgram::Texture) d += "#define TEXTURE\n";
   if (features & GLSceneProgram::Shadows) d += "#define SHADOWS\n";
-  if (features & GLSceneProgram::PointLights) d += "#define POINT_LIGHTS\n";
+  if (features & GLSceneProgram::PointLights) {
+    unsigned count = (features & GLSceneProgram::LightCountMask) >> GLSceneProgram::LightCountShift;
+    d += "#define POINT_LIGHTS\n#define LIGHT_COUNT " + std::to_string(count ? count : 4u) + "\n";
+  }
   if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;
 }
 }  // namespace
+
+unsigned GLSceneProgram::PointLightsFor(int lights) {
+  if (lights <= 0) return 0;
+  unsigned count = lights <= 2 ? static_cast<unsigned>(lights) : 0u;
+  return PointLights | (count << LightCountShift);
+}
 
 GLSceneProgram::GLSceneProgram(unsigned features)
     : features_(features),

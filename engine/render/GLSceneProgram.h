@@ -9,10 +9,14 @@ namespace gc {
 // One variant of the lit mesh shader, with the places of its uniforms.
 class GLSceneProgram {
  public:
-  // Fog takes two bits: its mode (linear, exponential, exponential squared).
+  // Fog takes two bits: its mode (linear, exponential, exponential squared). With PointLights,
+  // two more bits say how many lights a pixel adds up: 1, 2, or (0) all four an instance has.
   enum Feature : unsigned {
-    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32, FeatureCount = 64
+    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32,
+    LightCountShift = 6, LightCountMask = 192, FeatureCount = 256
   };
+  // The PointLights feature, with its light-count bits, for pixels that add up `lights` lights.
+  static unsigned PointLightsFor(int lights);
 
   explicit GLSceneProgram(unsigned features);
   void Use() const { program_->Use(); }

@@ -19,7 +19,7 @@ const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.
 bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow,
                bool shadowed, bool pointLit) {
   return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed &&
-         b.pointLit == pointLit;
+         (b.pointLights > 0) == pointLit;
 }
 
 bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
@@ -120,7 +120,7 @@ void SceneBatcher::SelectLights(const View& view, const Frustum& frustum, const 
   }
 }
 
-void SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const {
+int SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const {
   float best[kLightsPerInstance];
   int count = 0;
   for (int i = 0; i < kLightsPerInstance; ++i) out[i] = -1.0f;
@@ -146,6 +146,7 @@ void SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& l
     best[pos] = score;
     out[pos] = static_cast<float>(i);
   }
+  return count;
 }
 
 void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const {
@@ -156,8 +157,8 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
   if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow, e.shadowed, e.pointLit))
-    batches.push_back({item.mesh, texture, mode, glow, e.shadowed, e.pointLit,
-                       static_cast<uint32_t>(out.instances.size()), 0, e.depth});
+    batches.push_back({item.mesh, texture, mode, glow, e.shadowed, 0, static_cast<uint32_t>(out.instances.size()), 0,
+                       e.depth});
   batches.back().instanceCount++;
   out.triangles += item.mesh->triangleCount();
 
@@ -179,7 +180,8 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   if (!e.pointLit) {
     for (float& l : d.lights) l = -1.0f;
   } else {
-    PickLights(bounds_[e.index], out.lights, d.lights);
+    int picked = PickLights(bounds_[e.index], out.lights, d.lights);
+    batches.back().pointLights = std::max(batches.back().pointLights, picked);
   }
 }
 

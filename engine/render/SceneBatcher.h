@@ -73,7 +73,8 @@ class SceneBatcher {
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;
   void Emit(const SortEntry& e, bool shadow, ViewBatches& out) const;
-  void PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
+  // Returns how many it picked.
+  int PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
 
   const std::vector<DrawItem>* items_ = nullptr;
   std::vector<Bounds> bounds_;

@@ -161,10 +161,14 @@ void main() {
 #endif
 #ifdef POINT_LIGHTS
   vec3 n = normalize(v_normal);
+  // As many lights as the batch's most lit instance has: each costs every pixel of the batch.
   vec3 light = PointLight(v_lights.x, n);
-  if (v_lights.y >= 0) {
-    light += PointLight(v_lights.y, n) + PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
-  }
+#if LIGHT_COUNT > 1
+  light += PointLight(v_lights.y, n);
+#endif
+#if LIGHT_COUNT > 2
+  light += PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
+#endif
   color.rgb += v_albedo * light;
 #endif
 #ifdef TEXTURE

@@ -168,6 +168,34 @@ TEST_F(RenderPixelTest, PointLightColoursWhatIsInItsRangeOnly) {
   EXPECT_EQ(PixelOf(frame, {6, 4, 0}), Color::black());
 }
 
+TEST_F(RenderPixelTest, EveryLightThatReachesASurfaceColoursIt) {
+  scene.environment.ambientSkyColor = scene.environment.ambientGroundColor = Color::black();
+  Material white;
+  Add(PrimitiveType::Quad, white, Vector3::zero(), {20, 20, 1});
+  const Vector3 spots[3] = {{-5, 0, 0}, {0, 0, 0}, {5, 0, 0}};
+  const Color colours[3] = {Color::red(), Color::green(), Color::blue()};
+  // One, two and three lamps on the same surface: each must show, however many share it.
+  for (int lamps = 1; lamps <= 3; ++lamps) {
+    scene.lights.clear();
+    for (int i = 0; i < lamps; ++i) {
+      RenderLight lamp;
+      lamp.type = LightType::Point;
+      lamp.position = spots[i] + Vector3{0, 0, -1};
+      lamp.color = colours[i];
+      lamp.intensity = 2;
+      lamp.range = 2.5f;
+      scene.lights.push_back(lamp);
+    }
+    Image frame = Draw();
+    for (int i = 0; i < 3; ++i) {
+      Color c = PixelOf(frame, spots[i]);
+      float own = i == 0 ? c.r : i == 1 ? c.g : c.b;
+      if (i < lamps) EXPECT_GT(own, 0.5f) << lamps << " lamps, lamp " << i;
+      else EXPECT_EQ(c, Color::black()) << lamps << " lamps, spot " << i;
+    }
+  }
+}
+
 TEST_F(RenderPixelTest, HalfTransparentSurfaceBlendsOverWhatIsBehind) {
   Material red, glass;
   red.color = Color::red();

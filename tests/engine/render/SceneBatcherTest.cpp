@@ -145,6 +145,8 @@ TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
   lamp({-2, 0, 10}, 0.5f, 5);
   lamp({0, -2, 10}, 0.2f, 5);
   ViewBatches view = Build(CameraView(), lights);
+  ASSERT_EQ(view.opaque.size(), 1u);
+  EXPECT_EQ(view.opaque[0].pointLights, 4);  // its pixels add up all four
   const float* picked = view.instances[0].lights;
   // Strongest first; the faintest of the five in reach is left out.
   for (int k = 0; k < 4; ++k) {
@@ -172,7 +174,7 @@ TEST_F(SceneBatcherTest, OnlySurfacesALightReachesAddLightsUp) {
   for (const RenderBatch& b : view.opaque) {
     const InstanceData& d = view.instances[b.firstInstance];
     bool reached = d.model[14] == 10.0f && d.model[12] == 0.0f;
-    EXPECT_EQ(b.pointLit, reached) << "cube at x " << d.model[12] << ", z " << d.model[14];
+    EXPECT_EQ(b.pointLights, reached ? 1 : 0) << "cube at x " << d.model[12] << ", z " << d.model[14];
     EXPECT_EQ(d.lights[0] >= 0.0f, reached);
   }
 }
