@@ -117,7 +117,6 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 
-  if (!view_.lights.empty()) pass.features |= GLSceneProgram::PointLights;
   stats_.visibleItems += view_.visibleItems;
   stats_.instances += static_cast<int>(view_.instances.size());
   stats_.triangles += view_.triangles;
@@ -285,9 +284,9 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (pass) {
-      unsigned features = pass->features & ~unsigned(GLSceneProgram::PointLights);
+      // The batch says whether its pixels sample the shadow map and how many lights they add up.
+      unsigned features = pass->features | GLSceneProgram::PointLightsFor(b.pointLights);
       if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
-      if (pass->features & GLSceneProgram::PointLights) features |= GLSceneProgram::PointLightsFor(b.pointLights);
       GLSceneProgram& program = SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) |
                                              (b.glow ? GLSceneProgram::Glow : 0u));
       if (&program != current) {

@@ -34,7 +34,7 @@ class GLRenderer final : public RenderServer {
   // What every program of one camera's colour pass is given.
   struct CameraPass {
     uint64_t id = 0;
-    unsigned features = 0;  // shadows, point lights and fog; the texture is per batch
+    unsigned features = 0;  // shadows and fog; each batch adds its texture and point lights
     Matrix4x4 viewProjection, shadowMatrix;
     Vector3 eye, forward, toSun;
     Color sunColor;

@@ -26,10 +26,12 @@ bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emi
 
 float Sqr(float v) { return v * v; }
 
+bool Reaches(const RenderLight& l, const Bounds& b) { return b.SqrDistance(l.position) <= l.range * l.range; }
+
 // Whether any of the lights reaches into the box.
 bool Reached(const Bounds& b, const std::vector<RenderLight>& lights) {
   for (const RenderLight& l : lights)
-    if (b.SqrDistance(l.position) <= l.range * l.range) return true;
+    if (Reaches(l, b)) return true;
   return false;
 }
 
@@ -126,9 +128,8 @@ int SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& li
   for (int i = 0; i < kLightsPerInstance; ++i) out[i] = -1.0f;
   for (size_t i = 0; i < lights.size(); ++i) {
     const RenderLight& l = lights[i];
-    float d2 = b.SqrDistance(l.position);
-    if (d2 > l.range * l.range) continue;
-    float score = l.intensity / (1.0f + d2);
+    if (!Reaches(l, b)) continue;
+    float score = l.intensity / (1.0f + b.SqrDistance(l.position));
     // Keep the strongest few, strongest first.
     int pos = count;
     if (count < kLightsPerInstance) {
