@@ -287,8 +287,9 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
       // The batch says whether its pixels sample the shadow map and how many lights they add up.
       unsigned features = pass->features | GLSceneProgram::PointLightsFor(b.pointLights);
       if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
-      GLSceneProgram& program = SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) |
-                                             (b.glow ? GLSceneProgram::Glow : 0u));
+      GLSceneProgram& program =
+          SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow ? GLSceneProgram::Glow : 0u) |
+                       (b.mesh->flatFaces() ? GLSceneProgram::FlatFaces : 0u));
       if (&program != current) {
         program.Use();
         if (program.pass != pass->id) SetPassUniforms(program, *pass);

@@ -14,6 +14,7 @@ std::string Defines(unsigned features) {
     d += "#define POINT_LIGHTS\n#define LIGHT_COUNT " + std::to_string(count ? count : 4u) + "\n";
   }
   if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
+  if (features & GLSceneProgram::FlatFaces) d += "#define FLAT_FACES\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;

@@ -29,7 +29,20 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
     bounds_ = Bounds::FromMinMax(lo, hi);
   }
   GroupByFacing();
+  flatFaces_ = EveryFaceIsFlat();
   ++version_;
+}
+
+bool Mesh::EveryFaceIsFlat() const {
+  if (indices_.empty() || indices_.size() % 3 != 0) return false;
+  auto same = [](const Vertex& a, const Vertex& b) {
+    return a.color == b.color && a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.normal.z == b.normal.z;
+  };
+  for (size_t t = 0; t < indices_.size(); t += 3) {
+    const Vertex& a = vertices_[indices_[t]];
+    if (!same(a, vertices_[indices_[t + 1]]) || !same(a, vertices_[indices_[t + 2]])) return false;
+  }
+  return true;
 }
 
 namespace {

@@ -36,17 +36,22 @@ class Mesh {
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   uint64_t id() const { return id_; }
   uint32_t version() const { return version_; }
+  // True when each triangle's corners share one normal and one colour (boxes, the city's blocks):
+  // light worked out per vertex is then the same across the face and needs no blending per pixel.
+  bool flatFaces() const { return flatFaces_; }
   // Empty when the mesh is not split; else they cover every index, in order.
   const std::vector<FacingGroup>& facingGroups() const { return facingGroups_; }
 
  private:
   void GroupByFacing();
+  bool EveryFaceIsFlat() const;
 
   std::string name_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
   std::vector<FacingGroup> facingGroups_;
+  bool flatFaces_ = false;
   uint64_t id_;
   uint32_t version_ = 0;
 };

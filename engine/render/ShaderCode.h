@@ -8,8 +8,14 @@ namespace gc::ShaderCode {
 // surfaces, FOG with FOG_MODE 1 linear, 2 exponential, 3 exponential squared): a software rasteriser
 // pays for every instruction of every pixel, branches included, so absent features cost nothing.
 // The city is flat-shaded, so the sun and the sky light each face evenly: they are worked out per
-// vertex, and a pixel only takes its texture, its one shadow sample and the fog.
+// vertex, and a pixel only takes its texture, its one shadow sample and the fog. On a mesh of flat
+// faces (FLAT_FACES) that light is one value per face, so it is not blended across the pixels.
 inline constexpr const char* kSceneVertex = R"(
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -35,9 +41,9 @@ uniform vec3 u_sunColor;      // colour times intensity
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 
-out vec4 v_base;  // rgb: the surface as lit by the sky and, unshadowed, the sun; a: alpha
+FACE out vec4 v_base;  // rgb: the surface as lit by the sky and, unshadowed, the sun; a: alpha
 #ifdef SHADOWS
-out vec3 v_sun;   // rgb: what the sun adds where the shadow map says lit
+FACE out vec3 v_sun;   // rgb: what the sun adds where the shadow map says lit
 out vec3 v_shadowCoord;
 #endif
 #ifdef GLOW
@@ -47,8 +53,8 @@ flat out vec3 v_emission;
 out vec2 v_uv;
 #endif
 #ifdef POINT_LIGHTS
-out vec3 v_normal;
-out vec3 v_albedo;
+FACE out vec3 v_normal;
+FACE out vec3 v_albedo;
 out vec3 v_worldPos;
 flat out ivec4 v_lights;
 #endif
@@ -108,6 +114,11 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 #define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
@@ -116,9 +127,9 @@ uniform vec4 u_lightPosRange[MAX_LIGHTS];
 uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
 uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer cone, -2 for a point light
 
-in vec4 v_base;
+FACE in vec4 v_base;
 #ifdef SHADOWS
-in vec3 v_sun;
+FACE in vec3 v_sun;
 in vec3 v_shadowCoord;
 #endif
 #ifdef GLOW
@@ -128,8 +139,8 @@ flat in vec3 v_emission;
 in vec2 v_uv;
 #endif
 #ifdef POINT_LIGHTS
-in vec3 v_normal;
-in vec3 v_albedo;
+FACE in vec3 v_normal;
+FACE in vec3 v_albedo;
 in vec3 v_worldPos;
 flat in ivec4 v_lights;
 #endif

@@ -96,6 +96,31 @@ TEST(MeshTest, BuilderPlacesShapesWithTheirTransformAndColour) {
   EXPECT_EQ(mesh->triangleCount(), 12 + 2);
 }
 
+TEST(MeshTest, OnlyMeshesWhoseTrianglesShareNormalAndColourAtEveryCornerHaveFlatFaces) {
+  MeshBuilder boxes;
+  boxes.AddBox(Matrix4x4::TRS({0, 1, 0}, {}, {2, 2, 2}), Color::red());
+  boxes.AddBox(Matrix4x4::TRS({5, 1, 0}, Quaternion::Euler(0, 30, 0), {2, 2, 2}), Color::blue());
+  MeshBuilder withWheel;
+  withWheel.AddBox(Matrix4x4::identity());
+  withWheel.AddCylinder(Matrix4x4::Translate({0, 0, 2}), Color::black(), 6);  // rounded sides
+  auto twoBoxes = boxes.Build("two boxes"), boxAndWheel = withWheel.Build("box and wheel");
+  Mesh painted("painted triangle");
+  std::vector<Vertex> corners(3);
+  corners[0].position = {1, 0, 0};
+  corners[1].position = {0, 1, 0};
+  corners[2].color = Vertex::PackColor(Color::red());  // one corner of another colour
+  for (Vertex& v : corners) v.normal = {0, 0, 1};
+  painted.SetGeometry(corners, {0, 1, 2});
+  struct Case {
+    const Mesh& mesh;
+    bool flat;
+  } cases[] = {{*PrimitiveMesh::Get(PrimitiveType::Cube), true},     {*PrimitiveMesh::Get(PrimitiveType::Plane), true},
+               {*twoBoxes, true},                                    {*PrimitiveMesh::Get(PrimitiveType::Sphere), false},
+               {*PrimitiveMesh::Get(PrimitiveType::Capsule), false}, {*boxAndWheel, false},
+               {painted, false}};
+  for (const Case& c : cases) EXPECT_EQ(c.mesh.flatFaces(), c.flat) << c.mesh.name();
+}
+
 TEST(MeshTest, IndexPastTheVerticesIsRefusedWithTheMeshName) {
   Mesh mesh("broken wall");
   try {
