@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/GpuResourceIds.h"
@@ -30,7 +31,24 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
   }
   GroupByFacing();
   flatFaces_ = EveryFaceIsFlat();
+  uvPerMetre_ = LeastUvPerMetre();
   ++version_;
+}
+
+float Mesh::LeastUvPerMetre() const {
+  float least = 0.0f;
+  bool any = false;
+  for (size_t t = 0; t + 2 < indices_.size(); t += 3) {
+    const Vertex &a = vertices_[indices_[t]], &b = vertices_[indices_[t + 1]], &c = vertices_[indices_[t + 2]];
+    float area = Vector3::Cross(b.position - a.position, c.position - a.position).magnitude();
+    if (area < 1e-12f) continue;  // covers no pixel
+    Vector2 u = b.uv - a.uv, v = c.uv - a.uv;
+    float uvArea = std::fabs(u.x * v.y - u.y * v.x);
+    float perMetre = std::sqrt(uvArea / area);
+    least = any ? std::min(least, perMetre) : perMetre;
+    any = true;
+  }
+  return least;
 }
 
 bool Mesh::EveryFaceIsFlat() const {

@@ -39,12 +39,17 @@ class Mesh {
   // True when each triangle's corners share one normal and one colour (boxes, the city's blocks):
   // light worked out per vertex is then the same across the face and needs no blending per pixel.
   bool flatFaces() const { return flatFaces_; }
+  // The least change of texture coordinates per metre of surface over the triangles (the square
+  // root of a triangle's area in texture space over its area): however a triangle is seen, its
+  // texture is spread at least this thinly; 0 when some triangle's coordinates do not change.
+  float uvPerMetre() const { return uvPerMetre_; }
   // Empty when the mesh is not split; else they cover every index, in order.
   const std::vector<FacingGroup>& facingGroups() const { return facingGroups_; }
 
  private:
   void GroupByFacing();
   bool EveryFaceIsFlat() const;
+  float LeastUvPerMetre() const;
 
   std::string name_;
   std::vector<Vertex> vertices_;
@@ -52,6 +57,7 @@ class Mesh {
   Bounds bounds_;
   std::vector<FacingGroup> facingGroups_;
   bool flatFaces_ = false;
+  float uvPerMetre_ = 0.0f;
   uint64_t id_;
   uint32_t version_ = 0;
 };

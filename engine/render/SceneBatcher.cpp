@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ShadowFit.h"
 #include <cstring>
+
+#include "engine/render/DistantTexture.h"
+#include "engine/render/ShadowFit.h"
 
 namespace gc {
 
@@ -42,6 +44,16 @@ float NearestDepth(const Bounds& b, Vector3 eye, Vector3 forward) {
   return Vector3::Dot(b.center - eye, forward) - reach;
 }
 
+// How many metres of a surface facing the camera one pixel spans: constant + perDepth * depth.
+struct PixelSize {
+  float constant = 0.0f, perDepth = 0.0f;
+};
+PixelSize PixelSizeOf(const RenderCamera& camera, float viewportHeight) {
+  if (viewportHeight <= 0.0f) return {};
+  if (camera.orthographic) return {camera.orthographicSize * 2.0f / viewportHeight, 0.0f};
+  return {0.0f, 2.0f * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad) / viewportHeight};
+}
+
 RenderMode ModeOf(const Material& m) {
   return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
 }
@@ -66,20 +78,20 @@ SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int scre
   View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
             camera.cullingMask, false};
   view.shadowReach = shadowReach;
-  SetDetail(view, camera, camera.PixelRect(screenWidth, screenHeight).height, kDetailPixels);
+  float viewportHeight = camera.PixelRect(screenWidth, screenHeight).height;
+  SetDetail(view, camera, viewportHeight, kDetailPixels);
+  PixelSize pixel = PixelSizeOf(camera, viewportHeight);
+  view.pixelSize = pixel.constant;
+  view.pixelSizePerDepth = pixel.perDepth;
   return view;
 }
 
 void SceneBatcher::SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels) {
   view.detailEye = camera.position;
   view.detailForward = camera.rotation * Vector3::forward();
-  if (viewportHeight <= 0.0f) return;
-  if (camera.orthographic) {
-    view.minRadius = std::max(view.minRadius, pixels * camera.orthographicSize * 2.0f / viewportHeight);
-  } else {
-    float focal = viewportHeight * 0.5f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    view.minRadiusPerDepth = pixels / focal;
-  }
+  PixelSize size = PixelSizeOf(camera, viewportHeight);
+  view.minRadius = std::max(view.minRadius, pixels * size.constant);
+  view.minRadiusPerDepth = pixels * size.perDepth;
 }
 
 SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight,
@@ -153,7 +165,7 @@ int SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& li
 void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const {
   const DrawItem& item = (*items_)[e.index];
   const Material& m = MaterialOf(item);
-  const Texture* texture = shadow ? nullptr : m.mainTexture.get();
+  const Texture* texture = shadow || e.textureAsColour ? nullptr : m.mainTexture.get();
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
@@ -166,10 +178,11 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   InstanceData& d = out.instances.emplace_back();
   std::memcpy(d.model, item.localToWorld.m, sizeof d.model);
   if (shadow) return;
-  d.color[0] = m.color.r;
-  d.color[1] = m.color.g;
-  d.color[2] = m.color.b;
-  d.color[3] = m.color.a;
+  Color color = e.textureAsColour ? m.color * m.mainTexture->flatLevel().color : m.color;
+  d.color[0] = color.r;
+  d.color[1] = color.g;
+  d.color[2] = color.b;
+  d.color[3] = color.a;
   d.emission[0] = m.emissionColor.r;
   d.emission[1] = m.emissionColor.g;
   d.emission[2] = m.emissionColor.b;
@@ -204,9 +217,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
+    float nearest = NearestDepth(bounds_[i], view.eye, view.forward);
     // Past the shadow's reach a surface is drawn as lit; its pixels skip the shadow map.
-    bool shadowed = !view.shadowCasters && item.receiveShadows &&
-                    NearestDepth(bounds_[i], view.eye, view.forward) <= view.shadowReach;
+    bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach;
+    bool textureAsColour =
+        !view.shadowCasters && m.mainTexture &&
+        TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *item.mesh, item.localToWorld,
+                              view.pixelSize + view.pixelSizePerDepth * std::max(nearest, 0.0f));
     if (!view.shadowCasters) {
       seen_[i] = 1;
       if (shadowed) {
@@ -217,9 +234,10 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
     bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);
     uint64_t look = view.shadowCasters ? 0
-                                       : ((m.mainTexture ? m.mainTexture->id() : 0) << 5) | (pointLit ? 16u : 0u) |
+                                       : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 5) |
+                                             (pointLit ? 16u : 0u) |
                                              (shadowed ? 8u : 0u) | (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
-    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed, pointLit};
+    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed, pointLit, textureAsColour};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());

@@ -39,6 +39,10 @@ class SceneBatcher {
     // A camera's view: surfaces wholly farther along it than this take no shadow, and their
     // pixels skip the shadow map; 0 when the sun casts none.
     float shadowReach = 0.0f;
+    // A camera's view: a pixel spans pixelSize + pixelSizePerDepth * depth metres of a surface
+    // facing it (more of one seen aslant), so textures that far blur into one colour show.
+    float pixelSize = 0.0f;
+    float pixelSizePerDepth = 0.0f;
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
@@ -69,6 +73,7 @@ class SceneBatcher {
     uint32_t index;
     bool shadowed;
     bool pointLit;
+    bool textureAsColour;  // so far that its texture shows one colour: drawn in it, unsampled
   };
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;

@@ -32,6 +32,15 @@ class Texture {
   void MarkChanged() { ++version_; }
   bool isPlaceholder() const { return placeholder_; }
 
+  // The first level of the mip chain whose texels all share one colour, and that colour: from
+  // that level on, a sample anywhere gives it. Level -1 when none does (past the picture itself,
+  // only power-of-two pictures with mipmaps have a chain whose averages are known).
+  struct FlatLevel {
+    int level = -1;
+    Color color;
+  };
+  const FlatLevel& flatLevel() const;
+
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Repeat;
   bool mipmaps = true;
@@ -45,6 +54,9 @@ class Texture {
   uint64_t id_;
   uint32_t version_ = 1;
   bool placeholder_ = false;
+  mutable FlatLevel flat_;
+  mutable uint32_t flatVersion_ = 0;
+  mutable bool flatMipmaps_ = false;
 };
 
 }  // namespace gc

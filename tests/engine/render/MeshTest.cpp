@@ -121,6 +121,15 @@ TEST(MeshTest, OnlyMeshesWhoseTrianglesShareNormalAndColourAtEveryCornerHaveFlat
   for (const Case& c : cases) EXPECT_EQ(c.mesh.flatFaces(), c.flat) << c.mesh.name();
 }
 
+TEST(MeshTest, TextureSpreadIsTheThinnestOverItsTriangles) {
+  EXPECT_NEAR(PrimitiveMesh::Get(PrimitiveType::Quad)->uvPerMetre(), 1.0f, 1e-4f);   // 1 m, coordinates 0 to 1
+  EXPECT_NEAR(PrimitiveMesh::Get(PrimitiveType::Plane)->uvPerMetre(), 0.1f, 1e-4f);  // 10 m
+  MeshBuilder both;
+  both.AddMesh(*PrimitiveMesh::Get(PrimitiveType::Quad), Matrix4x4::identity());
+  both.AddMesh(*PrimitiveMesh::Get(PrimitiveType::Quad), Matrix4x4::Scale({4, 4, 1}));
+  EXPECT_NEAR(both.Build("small and large")->uvPerMetre(), 0.25f, 1e-4f);
+}
+
 TEST(MeshTest, IndexPastTheVerticesIsRefusedWithTheMeshName) {
   Mesh mesh("broken wall");
   try {

@@ -73,7 +73,7 @@ TEST_F(SceneBatcherTest, DetailsSmallerThanAPixelAreLeftOut) {
 TEST_F(SceneBatcherTest, OneBatchPerMeshTextureAndBlend) {
   Material other = plain, textured = plain, glass = plain;
   other.color = Color::red();  // colour alone rides on the instance
-  textured.mainTexture = Texture::CreateSolid("wall", Color::gray());
+  textured.mainTexture = Texture::CreatePlaceholder("wall");
   glass.color.a = 0.5f;
   for (int i = 0; i < 20; ++i) {
     Add(PrimitiveType::Cube, i % 2 ? &plain : &other, {float(i % 5), float(i / 5), 20});
@@ -86,6 +86,31 @@ TEST_F(SceneBatcherTest, OneBatchPerMeshTextureAndBlend) {
   EXPECT_EQ(view.transparent.size(), 1u);
   EXPECT_EQ(view.instances.size(), 61u);
   for (const RenderBatch& b : view.opaque) EXPECT_EQ(b.instanceCount, 20u);
+}
+
+TEST_F(SceneBatcherTest, SurfacesSoFarThatTheirTextureBlursToOneColourAreDrawnInIt) {
+  // Windows every 8 texels: four texels a pixel already blur them into one wall colour.
+  Image image(32, 32, Color::white());
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (x % 8 >= 2 && x % 8 < 6 && y % 8 >= 2 && y % 8 < 6) image.SetPixel(x, y, Color::black());
+  Material windows = plain;
+  windows.color = Color::red();
+  windows.mainTexture = std::make_shared<Texture>("windows", std::move(image));
+  RenderCamera camera;
+  camera.fieldOfView = 60;
+  // A 1 m quad takes the 32 texels a side; at 1280x720 a pixel spans 1.6 mm per metre of depth.
+  Add(PrimitiveType::Quad, &windows, {0, 0, 40});    // 2.6 texels a pixel
+  Add(PrimitiveType::Quad, &windows, {0, 0, 120});   // 7.7
+  ViewBatches out = Build(SceneBatcher::CameraView(camera, 1280, 720));
+  ASSERT_EQ(out.opaque.size(), 2u);
+  for (const RenderBatch& b : out.opaque) {
+    const InstanceData& d = out.instances[b.firstInstance];
+    bool far = d.model[14] > 100.0f;
+    EXPECT_EQ(b.texture, far ? nullptr : windows.mainTexture.get());
+    EXPECT_NEAR(d.color[0], far ? 0.75f : 1.0f, 0.01f);  // a quarter of the wall is black window
+    EXPECT_NEAR(d.color[1], 0.0f, 0.01f);
+  }
 }
 
 TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
@@ -181,7 +206,7 @@ TEST_F(SceneBatcherTest, OnlySurfacesALightReachesAddLightsUp) {
 
 TEST_F(SceneBatcherTest, ShadowViewTakesOpaqueCastersGroupedByMeshAlone) {
   Material textured = plain, glass = plain;
-  textured.mainTexture = Texture::CreateSolid("wall", Color::gray());
+  textured.mainTexture = Texture::CreatePlaceholder("wall");
   glass.color.a = 0.3f;
   Add(PrimitiveType::Cube, &plain, {0, 0, 10});
   Add(PrimitiveType::Cube, &textured, {1, 0, 10});
