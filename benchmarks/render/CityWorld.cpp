@@ -169,14 +169,18 @@ void CityWorld::AddPeople() {
 }
 
 void CityWorld::AddCars() {
-  MeshBuilder car;
-  car.AddBox(Matrix4x4::TRS({0, 0.7f, 0}, {}, {1.8f, 0.7f, 4.2f}));
-  car.AddBox(Matrix4x4::TRS({0, 1.3f, -0.3f}, {}, {1.6f, 0.6f, 2.2f}), {0.2f, 0.3f, 0.4f, 1}, Vector2::one(), false);
+  MeshBuilder car, body;
+  for (MeshBuilder* b : {&car, &body}) {
+    b->AddBox(Matrix4x4::TRS({0, 0.7f, 0}, {}, {1.8f, 0.7f, 4.2f}));
+    b->AddBox(Matrix4x4::TRS({0, 1.3f, -0.3f}, {}, {1.6f, 0.6f, 2.2f}), {0.2f, 0.3f, 0.4f, 1}, Vector2::one(), false);
+  }
   for (int k = 0; k < 4; ++k) {
     Vector3 at{k % 2 ? 0.85f : -0.85f, 0.35f, k / 2 ? 1.3f : -1.3f};
     car.AddCylinder(Matrix4x4::TRS(at, Quaternion::Euler(0, 0, 90), {0.7f, 0.15f, 0.7f}), {0.08f, 0.08f, 0.08f, 1}, 6);
   }
   car_ = car.Build("car");
+  // A car a couple of dozen pixels long shows no wheels worth their triangles.
+  car_->SetCoarser(body.Build("car body"), 24.0f);
   const Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
   std::shared_ptr<Material> bodies[4];
   for (int i = 0; i < 4; ++i) bodies[i] = Paint(paints[i]);

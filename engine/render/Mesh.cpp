@@ -51,6 +51,22 @@ float Mesh::LeastUvPerMetre() const {
   return least;
 }
 
+void Mesh::SetCoarser(std::shared_ptr<const Mesh> coarser, float belowPixels) {
+  if (coarser && !(belowPixels > 0.0f))
+    throw std::invalid_argument("Mesh '" + name_ + "': its stand-in '" + coarser->name() +
+                                "' needs a screen size above 0 pixels, not " + std::to_string(belowPixels));
+  for (const Mesh* m = coarser.get(); m; m = m->coarser_.get())
+    if (m == this) throw std::invalid_argument("Mesh '" + name_ + "' cannot stand in for itself");
+  coarser_ = std::move(coarser);
+  coarserBelowPixels_ = belowPixels;
+}
+
+const Mesh* Mesh::DetailFor(float pixels) const {
+  const Mesh* level = this;
+  while (level->coarser_ && pixels < level->coarserBelowPixels_) level = level->coarser_.get();
+  return level;
+}
+
 bool Mesh::EveryFaceIsFlat() const {
   if (indices_.empty() || indices_.size() % 3 != 0) return false;
   auto same = [](const Vertex& a, const Vertex& b) {

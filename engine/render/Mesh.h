@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class Mesh {
   // root of a triangle's area in texture space over its area): however a triangle is seen, its
   // texture is spread at least this thinly; 0 when some triangle's coordinates do not change.
   float uvPerMetre() const { return uvPerMetre_; }
+  // A simpler stand-in drawn (and casting the shadow) where this mesh's bounds would span fewer
+  // than `belowPixels` pixels on screen; the stand-in may have a simpler one of its own.
+  void SetCoarser(std::shared_ptr<const Mesh> coarser, float belowPixels);
+  // The level to draw where the bounds span `pixels` pixels: this mesh or one of its stand-ins.
+  const Mesh* DetailFor(float pixels) const;
+  bool hasCoarser() const { return coarser_ != nullptr; }
   // Empty when the mesh is not split; else they cover every index, in order.
   const std::vector<FacingGroup>& facingGroups() const { return facingGroups_; }
 
@@ -58,6 +65,8 @@ class Mesh {
   std::vector<FacingGroup> facingGroups_;
   bool flatFaces_ = false;
   float uvPerMetre_ = 0.0f;
+  std::shared_ptr<const Mesh> coarser_;
+  float coarserBelowPixels_ = 0.0f;
   uint64_t id_;
   uint32_t version_ = 0;
 };

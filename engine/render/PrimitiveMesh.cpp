@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -20,14 +21,33 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// Round shapes in as many segments as they need: fewer where they are small on screen.
+std::shared_ptr<Mesh> Round(PrimitiveType type, int segments, int rings) {
+  MeshBuilder b;
+  Matrix4x4 id = Matrix4x4::identity();
+  if (type == PrimitiveType::Sphere) b.AddSphere(id, Color::white(), segments, rings);
+  if (type == PrimitiveType::Capsule) b.AddCapsule(id, Color::white(), segments, rings);
+  if (type == PrimitiveType::Cylinder) b.AddCylinder(id, Color::white(), segments);
+  return b.Build(PrimitiveMesh::Name(type));
+}
+
+// The full shape, a half-segment stand-in below 48 pixels across and a six-sided one below 12.
+std::shared_ptr<Mesh> RoundWithStandIns(PrimitiveType type, int segments, int rings) {
+  auto full = Round(type, segments, rings);
+  auto half = Round(type, segments / 2, std::max(rings / 2, 2));
+  half->SetCoarser(Round(type, 6, std::max(rings / 3, 2)), 12.0f);
+  full->SetCoarser(std::move(half), 48.0f);
+  return full;
+}
+
 std::shared_ptr<Mesh> Make(PrimitiveType type) {
   MeshBuilder b;
   Matrix4x4 id = Matrix4x4::identity();
   switch (type) {
     case PrimitiveType::Cube: b.AddBox(id); break;
-    case PrimitiveType::Sphere: b.AddSphere(id, Color::white(), 20, 12); break;
-    case PrimitiveType::Capsule: b.AddCapsule(id, Color::white(), 16, 6); break;
-    case PrimitiveType::Cylinder: b.AddCylinder(id, Color::white(), 20); break;
+    case PrimitiveType::Sphere: return RoundWithStandIns(type, 20, 12);
+    case PrimitiveType::Capsule: return RoundWithStandIns(type, 16, 6);
+    case PrimitiveType::Cylinder: return RoundWithStandIns(type, 20, 0);
     case PrimitiveType::Plane: b.AddPlane(Matrix4x4::Scale({10, 1, 10}), Color::white(), 10); break;
     case PrimitiveType::Quad: b.AddQuad(id); break;
   }

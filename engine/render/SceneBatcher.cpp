@@ -54,6 +54,13 @@ PixelSize PixelSizeOf(const RenderCamera& camera, float viewportHeight) {
   return {0.0f, 2.0f * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad) / viewportHeight};
 }
 
+// The level of a mesh to draw for an item whose box lies `depth` along the camera's view.
+const Mesh* DetailOf(const Mesh& mesh, const Bounds& b, float depth, const SceneBatcher::View& view) {
+  if (!mesh.hasCoarser()) return &mesh;
+  float pixelSpan = view.pixelSize + view.pixelSizePerDepth * depth;
+  return pixelSpan > 0.0f ? mesh.DetailFor(2.0f * b.extents.magnitude() / pixelSpan) : &mesh;
+}
+
 RenderMode ModeOf(const Material& m) {
   return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
 }
@@ -78,11 +85,7 @@ SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int scre
   View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
             camera.cullingMask, false};
   view.shadowReach = shadowReach;
-  float viewportHeight = camera.PixelRect(screenWidth, screenHeight).height;
-  SetDetail(view, camera, viewportHeight, kDetailPixels);
-  PixelSize pixel = PixelSizeOf(camera, viewportHeight);
-  view.pixelSize = pixel.constant;
-  view.pixelSizePerDepth = pixel.perDepth;
+  SetDetail(view, camera, camera.PixelRect(screenWidth, screenHeight).height, kDetailPixels);
   return view;
 }
 
@@ -90,6 +93,8 @@ void SceneBatcher::SetDetail(View& view, const RenderCamera& camera, float viewp
   view.detailEye = camera.position;
   view.detailForward = camera.rotation * Vector3::forward();
   PixelSize size = PixelSizeOf(camera, viewportHeight);
+  view.pixelSize = size.constant;
+  view.pixelSizePerDepth = size.perDepth;
   view.minRadius = std::max(view.minRadius, pixels * size.constant);
   view.minRadiusPerDepth = pixels * size.perDepth;
 }
@@ -169,11 +174,11 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
-  if (batches.empty() || !SameBatch(batches.back(), item.mesh, texture, mode, glow, e.shadowed, e.pointLit))
-    batches.push_back({item.mesh, texture, mode, glow, e.shadowed, 0, static_cast<uint32_t>(out.instances.size()), 0,
+  if (batches.empty() || !SameBatch(batches.back(), e.mesh, texture, mode, glow, e.shadowed, e.pointLit))
+    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, 0, static_cast<uint32_t>(out.instances.size()), 0,
                        e.depth});
   batches.back().instanceCount++;
-  out.triangles += item.mesh->triangleCount();
+  out.triangles += e.mesh->triangleCount();
 
   InstanceData& d = out.instances.emplace_back();
   std::memcpy(d.model, item.localToWorld.m, sizeof d.model);
@@ -217,12 +222,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
+    const Mesh* mesh = DetailOf(*item.mesh, bounds_[i], detailDepth, view);
     float nearest = NearestDepth(bounds_[i], view.eye, view.forward);
     // Past the shadow's reach a surface is drawn as lit; its pixels skip the shadow map.
     bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach;
     bool textureAsColour =
         !view.shadowCasters && m.mainTexture &&
-        TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *item.mesh, item.localToWorld,
+        TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,
                               view.pixelSize + view.pixelSizePerDepth * std::max(nearest, 0.0f));
     if (!view.shadowCasters) {
       seen_[i] = 1;
@@ -237,13 +243,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
                                        : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 5) |
                                              (pointLit ? 16u : 0u) |
                                              (shadowed ? 8u : 0u) | (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
-    SortEntry e{item.mesh->id(), look, depth, static_cast<uint32_t>(i), shadowed, pointLit, textureAsColour};
+    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, pointLit, textureAsColour};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());
   // Opaque: grouped into batches, near to far inside each so hidden pixels are skipped early.
   std::sort(opaque_.begin(), opaque_.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
     if (a.look != b.look) return a.look < b.look;
     return a.depth < b.depth;
   });

@@ -39,8 +39,9 @@ class SceneBatcher {
     // A camera's view: surfaces wholly farther along it than this take no shadow, and their
     // pixels skip the shadow map; 0 when the sun casts none.
     float shadowReach = 0.0f;
-    // A camera's view: a pixel spans pixelSize + pixelSizePerDepth * depth metres of a surface
-    // facing it (more of one seen aslant), so textures that far blur into one colour show.
+    // One of the camera's pixels spans pixelSize + pixelSizePerDepth * depth metres of a surface
+    // facing it at that depth (more of one seen aslant): how small a mesh looks, for its stand-ins
+    // (the sun's view takes those the camera sees), and whether textures blur into one colour.
     float pixelSize = 0.0f;
     float pixelSizePerDepth = 0.0f;
   };
@@ -67,7 +68,7 @@ class SceneBatcher {
  private:
   static void SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels);
   struct SortEntry {
-    uint64_t mesh;
+    const Mesh* mesh;  // the level of detail drawn
     uint64_t look;  // texture, blend, glow, shadow and point lights
     float depth;
     uint32_t index;

@@ -130,6 +130,25 @@ TEST(MeshTest, TextureSpreadIsTheThinnestOverItsTriangles) {
   EXPECT_NEAR(both.Build("small and large")->uvPerMetre(), 0.25f, 1e-4f);
 }
 
+TEST(MeshTest, SmallerOnScreenTakesCoarserStandInsDownTheChain) {
+  for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    const Mesh& full = *PrimitiveMesh::Get(type);
+    const Mesh *half = full.DetailFor(40), *six = full.DetailFor(10);
+    EXPECT_EQ(full.DetailFor(200), &full) << full.name();
+    EXPECT_LT(half->triangleCount(), full.triangleCount()) << full.name();
+    EXPECT_LT(six->triangleCount(), half->triangleCount()) << full.name();
+    EXPECT_EQ(half->DetailFor(40), half);
+    for (int axis = 0; axis < 3; ++axis)  // the same shape, only rounder or less round
+      EXPECT_NEAR(six->bounds().size()[axis], full.bounds().size()[axis], 0.15f) << full.name();
+  }
+  EXPECT_FALSE(PrimitiveMesh::Get(PrimitiveType::Cube)->hasCoarser());
+
+  auto fine = std::make_shared<Mesh>("statue"), rough = std::make_shared<Mesh>("statue block");
+  EXPECT_THROW(fine->SetCoarser(rough, 0.0f), std::invalid_argument);
+  fine->SetCoarser(rough, 30.0f);
+  EXPECT_THROW(rough->SetCoarser(fine, 10.0f), std::invalid_argument);  // round in a circle
+}
+
 TEST(MeshTest, IndexPastTheVerticesIsRefusedWithTheMeshName) {
   Mesh mesh("broken wall");
   try {

@@ -113,6 +113,28 @@ TEST_F(SceneBatcherTest, SurfacesSoFarThatTheirTextureBlursToOneColourAreDrawnIn
   }
 }
 
+TEST_F(SceneBatcherTest, SmallOnScreenMeshesAreDrawnAndCastAsTheirStandIns) {
+  RenderCamera camera;
+  camera.fieldOfView = 60;
+  const Mesh& sphere = *PrimitiveMesh::Get(PrimitiveType::Sphere);
+  // A 2 m ball's box: a pixel spans 1.6 mm per metre of depth, so 216 px across at 10 m, 36 at 60 m.
+  for (float z : {10.0f, 60.0f})
+    items.push_back({&sphere, &plain, Matrix4x4::TRS({0, 0, z}, {}, {2, 2, 2})});
+  ViewBatches view = Build(SceneBatcher::CameraView(camera, 1280, 720));
+  ASSERT_EQ(view.opaque.size(), 2u);
+  for (const RenderBatch& b : view.opaque)
+    EXPECT_EQ(b.mesh, view.instances[b.firstInstance].model[14] < 30 ? &sphere : sphere.DetailFor(36)) << b.mesh->triangleCount();
+  EXPECT_EQ(view.triangles, sphere.triangleCount() + sphere.DetailFor(36)->triangleCount());
+
+  RenderLight sun;
+  sun.type = LightType::Directional;
+  sun.rotation = Quaternion::Euler(60, 0, 0);
+  ViewBatches shadow = Build(SceneBatcher::ShadowView(camera, 1280, 720, sun, RenderEnvironment{}));
+  ASSERT_EQ(shadow.opaque.size(), 2u);
+  for (const RenderBatch& b : shadow.opaque)
+    EXPECT_EQ(b.mesh, shadow.instances[b.firstInstance].model[14] < 30 ? &sphere : sphere.DetailFor(36));
+}
+
 TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
   Add(PrimitiveType::Cube, &plain, {0, 0, 20});    // well inside a reach of 50 m
   Add(PrimitiveType::Cube, &plain, {0, 0, 50.4f});  // its near face is inside
