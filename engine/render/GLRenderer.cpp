@@ -161,6 +161,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   if (!shadowCache_.Holds(lightViewProjection, view.shadowResolution)) {
     DrawCasters(shadowMap_, MapStart::Cleared, shadowView_, lightViewProjection, from);
     unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
+    FinishSampledMap();
     return true;
   }
   // While it holds, the still casters' map is kept. The sampled map is brought back to it where
@@ -171,10 +172,20 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
     DrawCasters(stillShadowMap_, MapStart::Cleared, stillCasters_, lightViewProjection, from);
     unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
   }
+  bool changed = !unlikeStillMap_.empty() || !movingCasters_.instances.empty();
   CopyDepth(stillShadowMap_, shadowMap_, unlikeStillMap_);
   DrawCasters(shadowMap_, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
   unlikeStillMap_ = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
+  if (changed) FinishSampledMap();
   return true;
+}
+
+void GLRenderer::FinishSampledMap() {
+  // When the camera's first draw that samples the map finds a software rasteriser still drawing
+  // it, the driver sends off all that is recorded so far and waits there. Waiting before the
+  // camera's pass is recorded costs less: about a millisecond a frame in the city view, at 2
+  // raster threads as at 15. A GPU would only stall, so its driver is left to order the two.
+  if (context_.softwareRasteriser()) glFinish();
 }
 
 void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels) {

@@ -53,6 +53,7 @@ class GLRenderer final : public RenderServer {
                    const Matrix4x4& lightViewProjection, const Viewpoint& from);
   // Copies those texels of `from` into `to`, which has its size.
   static void CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels);
+  void FinishSampledMap();
   void Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& pixels);
   GLSceneProgram& SceneProgram(unsigned features);
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);

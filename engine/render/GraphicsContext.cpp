@@ -20,4 +20,10 @@ void GraphicsContext::CheckVersion(const std::string& what) {
                         "' on '" + renderer_ + "'");
 }
 
+bool GraphicsContext::softwareRasteriser() const {
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer_.find(name) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace gc

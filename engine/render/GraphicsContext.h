@@ -44,6 +44,8 @@ class GraphicsContext {
   // GL_VERSION and GL_RENDERER of the context.
   const std::string& glVersion() const { return version_; }
   const std::string& glRenderer() const { return renderer_; }
+  // Whether the pixels are drawn by the CPU (Mesa's llvmpipe or softpipe, SwiftShader).
+  bool softwareRasteriser() const;
 
  protected:
   // Reads the context's strings; throws GraphicsError when it is older than OpenGL 3.3
