@@ -14,7 +14,7 @@ std::string Defines(unsigned features) {
     d += "#define POINT_LIGHTS\n#define LIGHT_COUNT " + std::to_string(count ? count : 4u) + "\n";
   }
   if (features & GLSceneProgram::Glow) d += "#define GLOW\n";
-  if (features & GLSceneProgram::FlatFaces) d += "#define FLAT_FACES\n";
+  d += features & GLSceneProgram::FlatFaces ? "#define FACE flat\n" : "#define FACE\n";
   if (unsigned fog = (features & GLSceneProgram::FogMask) >> GLSceneProgram::FogShift)
     d += "#define FOG\n#define FOG_MODE " + std::to_string(fog) + "\n";
   return d;

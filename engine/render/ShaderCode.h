@@ -9,13 +9,8 @@ namespace gc::ShaderCode {
 // pays for every instruction of every pixel, branches included, so absent features cost nothing.
 // The city is flat-shaded, so the sun and the sky light each face evenly: they are worked out per
 // vertex, and a pixel only takes its texture, its one shadow sample and the fog. On a mesh of flat
-// faces (FLAT_FACES) that light is one value per face, so it is not blended across the pixels.
+// faces FACE is `flat`: that light is one value per face, not blended across the pixels.
 inline constexpr const char* kSceneVertex = R"(
-#ifdef FLAT_FACES
-#define FACE flat
-#else
-#define FACE
-#endif
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -114,11 +109,6 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(
-#ifdef FLAT_FACES
-#define FACE flat
-#else
-#define FACE
-#endif
 #define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
