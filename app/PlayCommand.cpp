@@ -84,7 +84,6 @@ int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) 
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     session.Frame(frame == 0 ? kHeadlessFrame : dt);
-    window.context().SwapBuffers();
     if (router.TakeScreenshotRequest()) SaveScreenshot(session.world(), ScreenshotName());
     played += frame == 0 ? kHeadlessFrame : dt;
     if (cl.seconds && played >= *cl.seconds) break;

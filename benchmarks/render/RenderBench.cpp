@@ -75,7 +75,7 @@ CityWorld& City() {
 }
 
 // Whole frames of the city world drawn into the window: scripts, posing, collection, the
-// renderer and the swap; `everyFrame` runs before each, outside the timing. Returns the rate.
+// renderer and showing the frame before; `everyFrame` runs before each, outside the timing. Returns the rate.
 template <class EveryFrame>
 double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   DrawTarget& target = TheTarget();
@@ -84,7 +84,6 @@ double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   // Warm up: first uploads, glyphs and shader compiles stay out of the figure.
   for (int i = 0; i < 10; ++i) {
     PlayerLoop::RunFrame(world, kFrameTime);
-    target.context->SwapBuffers();
   }
   double seconds = 0;
   for (auto _ : state) {
@@ -92,7 +91,6 @@ double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
     Clock::time_point start = Clock::now();
     target.context->PollEvents([](const WindowEvent&) {});
     PlayerLoop::RunFrame(world, kFrameTime);
-    target.context->SwapBuffers();
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
   }
   const RenderStats& stats = target.renderer->stats();

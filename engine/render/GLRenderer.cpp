@@ -14,7 +14,7 @@ namespace gc {
 
 namespace {
 constexpr float kShadowNormalOffsetTexels = 1.5f;
-constexpr int kFlushTriangles = 4000;
+constexpr int kFirstFlushTriangles = 250, kFlushTriangles = 4000;
 
 Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
   // From clip space (-1..1) to texture space (0..1).
@@ -62,15 +62,35 @@ void GLRenderer::Render(const RenderScene& scene) {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const RenderCamera* a, const RenderCamera* b) { return a->depth < b->depth; });
 
-  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
   glFrontFace(GL_CW);
-  for (const RenderCamera* camera : cameras) DrawCamera(scene, *camera, sun);
+  // The first camera's views and its sun's map go out before the last frame is shown: the
+  // rasteriser draws the map instead of waiting while the frame is handed to the window, and
+  // this frame's scripts and culling ran while it was still drawing the last.
+  CameraPass pass;
+  size_t next = 0;
+  bool prepared = false;
+  while (next < cameras.size() && !prepared) prepared = PrepareCamera(scene, *cameras[next++], sun, pass);
+  ShowLastFrame();
+  if (prepared) DrawCameraPass(pass);
+  for (; next < cameras.size(); ++next)
+    if (PrepareCamera(scene, *cameras[next], sun, pass)) DrawCameraPass(pass);
 
   glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
   stats_.overlayDrawCalls = overlay_->Draw(scene.overlay, *cache_, width(), height());
   stats_.drawCalls += stats_.overlayDrawCalls;
   stats_.culledItems = static_cast<int>(scene.items.size()) - batcher_.seenCount();
   glBindVertexArray(0);
+  glFlush();
+  framePending_ = true;
+}
+
+void GLRenderer::ShowLastFrame() {
+  if (!framePending_) return;
+  context_.SwapBuffers();
+  framePending_ = false;
+  // A software rasteriser finishes all it was sent before it shows a window's frame, the sun's
+  // map too.
+  if (context_.softwareRasteriser() && !context_.isOffscreen()) sampledMapInFlight_ = false;
 }
 
 void GLRenderer::Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& px) {
@@ -89,13 +109,16 @@ void GLRenderer::Clear(const RenderCamera& camera, const RenderEnvironment& envi
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun) {
+bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun,
+                               CameraPass& pass) {
   Rect px = camera.PixelRect(width(), height());
-  if (px.width < 1.0f || px.height < 1.0f) return;
+  if (px.width < 1.0f || px.height < 1.0f) return false;
   float aspect = px.width / px.height;
   const RenderEnvironment& env = scene.environment;
-  CameraPass pass;
+  pass = {};
   pass.id = ++passCount_;
+  pass.camera = &camera;
+  pass.pixels = px;
   pass.viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   pass.eye = camera.position;
   pass.forward = camera.rotation * Vector3::forward();
@@ -121,15 +144,20 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   stats_.instances += static_cast<int>(view_.instances.size());
   stats_.triangles += view_.triangles;
   ++stats_.camerasDrawn;
+  return true;
+}
 
+void GLRenderer::DrawCameraPass(const CameraPass& pass) {
+  if (sampledMapInFlight_) FinishSampledMap();
+  const Rect& px = pass.pixels;
   glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
   glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
              static_cast<GLsizei>(px.height));
-  Clear(camera, env, px);
+  Clear(*pass.camera, *pass.environment, px);
 
   bool shadowed = pass.features & GLSceneProgram::Shadows;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? sampledMaps_[sampledMap_].texture() : 0);
   glActiveTexture(GL_TEXTURE0);
   UploadInstances(view_);
   glEnable(GL_DEPTH_TEST);
@@ -138,12 +166,16 @@ void GLRenderer::DrawCamera(const RenderScene& scene, const RenderCamera& camera
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  // The rasteriser is handed the first few hundred triangles at once, so that it is not idle
+  // while the rest are sent, then ever larger shares.
+  unflushedTriangles_ = 0;
+  flushTriangles_ = kFirstFlushTriangles;
   stats_.drawCalls += DrawBatches(view_, view_.opaque, &pass, pass.from);
   glDepthMask(GL_FALSE);
   stats_.drawCalls += DrawBatches(view_, view_.transparent, &pass, pass.from);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  stats_.drawCalls += particles_->Draw(camera, pass.viewProjection, *cache_);
+  stats_.drawCalls += particles_->Draw(*pass.camera, pass.viewProjection, *cache_);
 }
 
 bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect,
@@ -155,28 +187,34 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   batcher_.Build(view, scene.lights, shadowView_);
 
   bool soft = sun->shadows == LightShadows::Soft;
-  shadowMap_.Prepare(view.shadowResolution, soft);
+  // The sampled maps take turns, so that this frame's casters need not wait for the rasteriser
+  // to finish with the map the last frame's camera samples.
+  sampledMap_ ^= 1;
+  GLShadowMap& map = sampledMaps_[sampledMap_];
+  ShadowTexelRect& unlike = unlikeStillMap_[sampledMap_];
+  if (map.size() != view.shadowResolution) unlike = ShadowTexelRect::Whole(view.shadowResolution);
+  map.Prepare(view.shadowResolution, soft);
   Viewpoint from{sun->position, sun->direction(), true};
   // While the sun's view moves with the camera every caster goes straight into the sampled map.
   if (!shadowCache_.Holds(lightViewProjection, view.shadowResolution)) {
-    DrawCasters(shadowMap_, MapStart::Cleared, shadowView_, lightViewProjection, from);
-    unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
-    FinishSampledMap();
+    DrawCasters(map, MapStart::Cleared, shadowView_, lightViewProjection, from);
+    unlike = ShadowTexelRect::Whole(view.shadowResolution);
+    sampledMapInFlight_ = true;
     return true;
   }
   // While it holds, the still casters' map is kept. The sampled map is brought back to it where
-  // the two differ (where last frame's movers were: a plain memory copy for a software
-  // rasteriser) and this frame's movers are added, so a pixel still samples one map.
+  // the two differ (where its last movers were: a plain memory copy for a software rasteriser)
+  // and this frame's movers are added, so a pixel still samples one map.
   stillShadowMap_.Prepare(view.shadowResolution, soft);
   if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_)) {
     DrawCasters(stillShadowMap_, MapStart::Cleared, stillCasters_, lightViewProjection, from);
-    unlikeStillMap_ = ShadowTexelRect::Whole(view.shadowResolution);
+    for (ShadowTexelRect& r : unlikeStillMap_) r = ShadowTexelRect::Whole(view.shadowResolution);
   }
-  bool changed = !unlikeStillMap_.empty() || !movingCasters_.instances.empty();
-  CopyDepth(stillShadowMap_, shadowMap_, unlikeStillMap_);
-  DrawCasters(shadowMap_, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
-  unlikeStillMap_ = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
-  if (changed) FinishSampledMap();
+  bool changed = !unlike.empty() || !movingCasters_.instances.empty();
+  CopyDepth(stillShadowMap_, map, unlike);
+  DrawCasters(map, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
+  unlike = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
+  if (changed) sampledMapInFlight_ = true;
   return true;
 }
 
@@ -186,6 +224,7 @@ void GLRenderer::FinishSampledMap() {
   // camera's pass is recorded costs less: about a millisecond a frame in the city view, at 2
   // raster threads as at 15. A GPU would only stall, so its driver is left to order the two.
   if (context_.softwareRasteriser()) glFinish();
+  sampledMapInFlight_ = false;
 }
 
 void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels) {
@@ -336,9 +375,10 @@ void GLRenderer::HandOverToRasteriser(int triangles) {
   // A software rasteriser starts on a frame's pixels only when told to; told every few thousand
   // triangles, its threads fill the first part while the rest is still being sent.
   unflushedTriangles_ += triangles;
-  if (unflushedTriangles_ < kFlushTriangles) return;
+  if (unflushedTriangles_ < flushTriangles_) return;
   glFlush();
   unflushedTriangles_ = 0;
+  flushTriangles_ = std::min(flushTriangles_ * 4, kFlushTriangles);
 }
 
 void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from) {

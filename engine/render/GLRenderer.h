@@ -18,6 +18,7 @@ namespace gc {
 
 // The OpenGL 3.3 renderer: for each camera in depth order the sun's shadow maps, then opaque
 // batches near to far, transparent batches far to near and particles; the interface last.
+// It shows each frame in the window itself, once the next frame's first shadow map is sent.
 class GLRenderer final : public RenderServer {
  public:
   // The context must be current and outlive the renderer.
@@ -40,10 +41,17 @@ class GLRenderer final : public RenderServer {
     Color sunColor;
     float shadowStrength = 0.0f, normalOffset = 0.0f;
     const RenderEnvironment* environment = nullptr;
+    const RenderCamera* camera = nullptr;
+    Rect pixels;
     Viewpoint from;
   };
   const RenderLight* FindSun(const RenderScene& scene) const;
-  void DrawCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun);
+  // Works out the camera's views and draws its sun's map; false when it has no pixels.
+  bool PrepareCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun, CameraPass& pass);
+  // The camera's colour pass, from the views its PrepareCamera left.
+  void DrawCameraPass(const CameraPass& pass);
+  // Shows the frame drawn by the last Render, if it is not shown yet.
+  void ShowLastFrame();
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
                      Matrix4x4& lightViewProjection);
@@ -74,17 +82,20 @@ class GLRenderer final : public RenderServer {
   std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
-  GLShadowMap shadowMap_;       // what the camera samples: every caster
+  GLShadowMap sampledMaps_[2];  // what the camera samples, every caster: each in turn
+  int sampledMap_ = 0;          // the one drawn last
+  bool sampledMapInFlight_ = false;  // drawn into since the rasteriser last finished
   GLShadowMap stillShadowMap_;  // what stands still, drawn again only when it changes
   ShadowCasterCache shadowCache_;
   ViewBatches stillCasters_, movingCasters_;
-  ShadowTexelRect unlikeStillMap_;  // where the sampled map may differ from the still one
+  ShadowTexelRect unlikeStillMap_[2];  // where each sampled map may differ from the still one
   int shadowViewProj_ = -1;
   uint64_t passCount_ = 0;
   SceneBatcher batcher_;
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;
-  int unflushedTriangles_ = 0;
+  int unflushedTriangles_ = 0, flushTriangles_ = 0;
+  bool framePending_ = false;  // drawn and not yet shown
   RenderStats stats_;
 };
 

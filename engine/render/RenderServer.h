@@ -10,6 +10,7 @@ namespace gc {
 class RenderServer {
  public:
   virtual ~RenderServer() = default;
+  // Draws a frame. A window shows it by the time the next one is drawn.
   virtual void Render(const RenderScene& scene) = 0;
   // The last frame's pixels, top row first; empty when nothing is drawn.
   virtual Image ReadPixels() = 0;

@@ -12,12 +12,48 @@ namespace {
 
 class ContextTest : public RenderFixture {};
 
+// The suite's context, counting the frames it is asked to show.
+class CountingContext final : public GraphicsContext {
+ public:
+  explicit CountingContext(GraphicsContext& inner) : inner_(inner) { CheckVersion("counting test context"); }
+  int width() const override { return inner_.width(); }
+  int height() const override { return inner_.height(); }
+  bool isOffscreen() const override { return inner_.isOffscreen(); }
+  void PollEvents(const EventHandler&) override {}
+  void SwapBuffers() override { ++shown; }
+  unsigned framebuffer() const override { return inner_.framebuffer(); }
+  int shown = 0;
+
+ private:
+  GraphicsContext& inner_;
+};
+
 TEST_F(ContextTest, OffscreenContextIsOpenGl33OrLater) {
   EXPECT_TRUE(context_->isOffscreen());
   EXPECT_EQ(context_->width(), kWidth);
   int major = 0, minor = 0;
   ASSERT_EQ(std::sscanf(context_->glVersion().c_str(), "%d.%d", &major, &minor), 2) << context_->glVersion();
   EXPECT_GE(major * 10 + minor, 33);
+}
+
+// The window loop leaves showing frames to the renderer: each frame is shown as the next is
+// drawn, with or without a camera, and the frame just drawn is still there to be read.
+TEST_F(ContextTest, EachFrameIsShownWhenTheNextIsDrawn) {
+  CountingContext counting(*context_);
+  GLRenderer renderer(counting);
+  AddSun({50, 30, 0});
+  Material white;
+  Add(PrimitiveType::Cube, white, Vector3::zero(), {3, 3, 3});
+  renderer.Render(scene);
+  EXPECT_EQ(counting.shown, 0);
+  renderer.Render(scene);
+  renderer.Render(scene);
+  EXPECT_EQ(counting.shown, 2);
+  scene.cameras.clear();
+  scene.overlay.DrawRect({0, 0, 20, 20}, Color::red());
+  renderer.Render(scene);
+  EXPECT_EQ(counting.shown, 3);
+  EXPECT_EQ(At(renderer.ReadPixels(), 5, 5), Color::red());
 }
 
 TEST_F(ContextTest, ScreenshotIsAPngOfTheFrame) {

@@ -72,9 +72,11 @@ TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
   float inTheSun = Brightness(PixelOf(frame, {0, 0, -3}));
   EXPECT_LT(Brightness(PixelOf(frame, {-3, 0, 0})), inTheSun * 0.6f);
   EXPECT_LT(Brightness(PixelOf(frame, {x, 0, 0})), inTheSun * 0.6f);
-  // Where the moving box began, and where it was a dozen frames ago, after the still one settled.
+  // Where the moving box began, and all along its track behind it, also where it passed after
+  // the still one settled.
   EXPECT_NEAR(Brightness(PixelOf(frame, {1, 0, 0})), inTheSun, 0.02f);
-  EXPECT_NEAR(Brightness(PixelOf(frame, {x - 2.0f, 0, 0})), inTheSun, 0.02f);
+  for (float behind = 0.7f; behind < 2.5f; behind += 0.05f)
+    EXPECT_NEAR(Brightness(PixelOf(frame, {x - behind, 0, 0})), inTheSun, 0.02f) << behind << " m behind";
 }
 
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
