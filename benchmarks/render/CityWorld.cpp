@@ -26,6 +26,8 @@ namespace {
 constexpr int kColumns = 40, kRows = 50;
 constexpr int kBlockColumns = 10, kBlockRows = 5;  // buildings per block
 constexpr float kPitch = 14.0f;
+constexpr int kGroundSquares = 10;  // a side, each kGroundSquare metres
+constexpr float kGroundSquare = 140.0f;
 
 // A small deterministic stream, so every run builds the same city.
 struct Dice {
@@ -139,9 +141,19 @@ void CityWorld::BuildCity() {
       blocks_.push_back(block.Build("city block"));
       Drawn("Block", blocks_.back(), walls);
     }
-  // Flat ground casts no shadow worth its cost.
-  Matrix4x4 ground = Matrix4x4::TRS({0, 0, kRows * kPitch * 0.5f}, Quaternion::identity(), {140, 1, 140});
-  Drawn("Ground", PrimitiveMesh::Get(PrimitiveType::Plane), Paint({0.45f, 0.55f, 0.42f, 1}), &ground, false);
+  // Flat ground casts no shadow worth its cost. It is laid in squares, as the game's city lays
+  // its ground sector by sector, so that each is culled and shadowed on its own.
+  MeshBuilder square;
+  square.AddPlane(Matrix4x4::identity());
+  std::shared_ptr<Mesh> groundSquare = square.Build("ground square");
+  auto grass = Paint({0.45f, 0.55f, 0.42f, 1});
+  for (int i = 0; i < kGroundSquares; ++i)
+    for (int j = 0; j < kGroundSquares; ++j) {
+      Vector3 at{(i - kGroundSquares * 0.5f + 0.5f) * kGroundSquare, 0,
+                 kRows * kPitch * 0.5f + (j - kGroundSquares * 0.5f + 0.5f) * kGroundSquare};
+      Matrix4x4 place = Matrix4x4::TRS(at, Quaternion::identity(), {kGroundSquare, 1, kGroundSquare});
+      Drawn("Ground", groundSquare, grass, &place, false);
+    }
   auto asphalt = Paint({0.25f, 0.25f, 0.27f, 1});
   for (int col = 0; col <= kColumns; ++col) {
     // Roads run between the columns of buildings, on whole multiples of the pitch.

@@ -127,16 +127,23 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
   pass.toSun = sun ? -sun->direction() : Vector3::up();
   pass.sunColor = sun ? sun->color * sun->intensity : Color::black();
 
-  // The camera's view first: the shadow map covers only where its receivers are.
-  batcher_.Build(SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env)),
-                 scene.lights, view_);
+  // The camera's view first: the shadow map covers only where its receivers are, and surfaces
+  // no caster's shadow can reach are not receivers.
+  float reach = SceneBatcher::ShadowReach(sun, env);
+  SceneBatcher::View cameraView = SceneBatcher::CameraView(camera, width(), height(), reach);
+  float texel = reach > 0.0f ? ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) : 0.0f;
+  if (reach > 0.0f) {
+    batcher_.CoverShadows(*sun, camera.cullingMask & sun->cullingMask, texel * (kShadowNormalOffsetTexels + 2.0f),
+                          shadowCoverage_);
+    cameraView.shadowCoverage = &shadowCoverage_;
+  }
+  batcher_.Build(cameraView, scene.lights, view_);
   Matrix4x4 lightViewProjection;
   if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
-    pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
-                        kShadowNormalOffsetTexels;
+    pass.normalOffset = texel * kShadowNormalOffsetTexels;
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 

@@ -87,6 +87,7 @@ class GLRenderer final : public RenderServer {
   bool sampledMapInFlight_ = false;  // drawn into since the rasteriser last finished
   GLShadowMap stillShadowMap_;  // what stands still, drawn again only when it changes
   ShadowCasterCache shadowCache_;
+  ShadowCoverage shadowCoverage_;  // where the camera's receivers can be in shadow
   ViewBatches stillCasters_, movingCasters_;
   ShadowTexelRect unlikeStillMap_[2];  // where each sampled map may differ from the still one
   int shadowViewProj_ = -1;

@@ -113,6 +113,18 @@ SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int scre
   return view;
 }
 
+void SceneBatcher::CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out) {
+  casterBounds_.clear();
+  const std::vector<DrawItem>& items = *items_;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!item.castShadows || !item.mesh || item.mesh->indices().empty()) continue;
+    if (((1u << (item.layer & 31)) & cullingMask) == 0 || ModeOf(MaterialOf(item)) != RenderMode::Opaque) continue;
+    casterBounds_.push_back(bounds_[i]);
+  }
+  out.Build(sun.rotation, casterBounds_, margin);
+}
+
 int SceneBatcher::seenCount() const {
   int n = 0;
   for (uint8_t s : seen_) n += s;
@@ -223,8 +235,10 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
     const Mesh* mesh = DetailOf(*item.mesh, bounds_[i], detailDepth, view);
     float nearest = NearestDepth(bounds_[i], view.eye, view.forward);
-    // Past the shadow's reach a surface is drawn as lit; its pixels skip the shadow map.
-    bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach;
+    // Past the shadow's reach, or where no caster's shadow falls, a surface is drawn as lit; its
+    // pixels skip the shadow map.
+    bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach &&
+                    (!view.shadowCoverage || view.shadowCoverage->MayShadow(bounds_[i]));
     bool textureAsColour =
         !view.shadowCasters && m.mainTexture &&
         TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,

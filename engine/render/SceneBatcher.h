@@ -9,6 +9,7 @@
 #include "engine/render/RenderCamera.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderLight.h"
+#include "engine/render/ShadowCoverage.h"
 
 namespace gc {
 
@@ -39,6 +40,8 @@ class SceneBatcher {
     // A camera's view: surfaces wholly farther along it than this take no shadow, and their
     // pixels skip the shadow map; 0 when the sun casts none.
     float shadowReach = 0.0f;
+    // A camera's view: where the sun's shadow can fall; surfaces it cannot reach skip the map.
+    const ShadowCoverage* shadowCoverage = nullptr;
     // One of the camera's pixels spans pixelSize + pixelSizePerDepth * depth metres of a surface
     // facing it at that depth (more of one seen aslant): how small a mesh looks, for its stand-ins
     // (the sun's view takes those the camera sees), and whether textures blur into one colour.
@@ -59,6 +62,9 @@ class SceneBatcher {
   static View ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
                          const RenderEnvironment& environment, const Bounds* receivers = nullptr);
   void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
+  // Where this frame's shadow casters (opaque, casting, on the layers of `cullingMask`) can shade
+  // what lies beyond them from the sun, with `margin` metres about each.
+  void CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out);
 
   // Whether the item of that index was inside any view built this frame.
   bool WasSeen(size_t index) const { return seen_[index] != 0; }
@@ -86,6 +92,7 @@ class SceneBatcher {
   std::vector<Bounds> bounds_;
   std::vector<uint8_t> seen_;
   std::vector<SortEntry> opaque_, transparent_;
+  std::vector<Bounds> casterBounds_;
 };
 
 }  // namespace gc

@@ -158,6 +158,35 @@ TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
   for (const RenderBatch& b : Build(view).opaque) EXPECT_FALSE(b.shadowed);
 }
 
+// A tower with the sun behind it: the ground in its shadow samples the map, the ground in the
+// open beside it does not and is left out of the receivers the map is fitted round.
+TEST_F(SceneBatcherTest, OnlySurfacesACastersShadowCanReachSampleTheShadowMap) {
+  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 20}, {}, {2, 10, 2})});
+  for (float x : {0.0f, 12.0f}) {
+    items.push_back({PrimitiveMesh::Get(PrimitiveType::Plane).get(), &plain,
+                     Matrix4x4::TRS({x, -5, 26}, {}, {0.8f, 1, 0.8f})});
+    items.back().castShadows = false;
+  }
+  RenderLight sun;
+  sun.type = LightType::Directional;
+  sun.rotation = Quaternion::Euler(45, 0, 0);
+  ShadowCoverage coverage;
+  SceneBatcher::View view = CameraView();
+  view.shadowReach = 50.0f;
+  view.shadowCoverage = &coverage;
+  batcher.BeginFrame(items);
+  batcher.CoverShadows(sun, 0xffffffffu, 0.5f, coverage);
+  ViewBatches out;
+  batcher.Build(view, {}, out);
+  ASSERT_EQ(out.visibleItems, 3);
+  for (const RenderBatch& b : out.opaque) {
+    float x = out.instances[b.firstInstance].model[12];
+    EXPECT_EQ(b.shadowed, x == 0.0f) << (b.mesh->name()) << " at x " << x;
+  }
+  EXPECT_EQ(out.receiverCount, 2);
+  EXPECT_LT(out.receivers.max().x, 5.0f);
+}
+
 TEST_F(SceneBatcherTest, OpaqueRunsNearToFarAndTransparentFarToNear) {
   Material glass = plain;
   glass.renderMode = RenderMode::Transparent;
