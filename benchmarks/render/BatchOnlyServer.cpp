@@ -10,7 +10,12 @@ void BatchOnlyServer::Render(const RenderScene& scene) {
   instances_ = shadowInstances_ = 0;
   for (const RenderCamera& camera : scene.cameras) {
     float shadowReach = SceneBatcher::ShadowReach(sun, scene.environment);
-    batcher_.Build(SceneBatcher::CameraView(camera, width_, height_, shadowReach), scene.lights, view_);
+    SceneBatcher::View view = SceneBatcher::CameraView(camera, width_, height_, shadowReach);
+    if (shadowReach > 0.0f) {
+      batcher_.CoverShadows(camera, width_, height_, *sun, scene.environment, coverage_);
+      view.shadowCoverage = &coverage_;
+    }
+    batcher_.Build(view, scene.lights, view_);
     instances_ += static_cast<int>(view_.instances.size());
     if (shadowReach > 0.0f) {
       batcher_.Build(SceneBatcher::ShadowView(camera, width_, height_, *sun, scene.environment, view_.receiverBounds()),

@@ -20,6 +20,7 @@ class BatchOnlyServer final : public RenderServer {
 
  private:
   SceneBatcher batcher_;
+  ShadowCoverage coverage_;
   ViewBatches view_, shadow_;
   RenderStats stats_;
   int width_, height_;

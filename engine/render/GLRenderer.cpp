@@ -13,7 +13,6 @@
 namespace gc {
 
 namespace {
-constexpr float kShadowNormalOffsetTexels = 1.5f;
 constexpr int kFirstFlushTriangles = 250, kFlushTriangles = 4000;
 
 Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
@@ -129,12 +128,10 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
 
   // The camera's view first: the shadow map covers only where its receivers are, and surfaces
   // no caster's shadow can reach are not receivers.
-  float reach = SceneBatcher::ShadowReach(sun, env);
-  SceneBatcher::View cameraView = SceneBatcher::CameraView(camera, width(), height(), reach);
-  float texel = reach > 0.0f ? ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) : 0.0f;
-  if (reach > 0.0f) {
-    batcher_.CoverShadows(*sun, camera.cullingMask & sun->cullingMask, texel * (kShadowNormalOffsetTexels + 2.0f),
-                          shadowCoverage_);
+  SceneBatcher::View cameraView =
+      SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
+  if (cameraView.shadowReach > 0.0f) {
+    batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
   }
   batcher_.Build(cameraView, scene.lights, view_);
@@ -143,7 +140,8 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
     pass.features |= GLSceneProgram::Shadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
-    pass.normalOffset = texel * kShadowNormalOffsetTexels;
+    pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
+                        ShadowFit::kNormalOffsetTexels;
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 

@@ -125,6 +125,15 @@ void SceneBatcher::CoverShadows(const RenderLight& sun, uint32_t cullingMask, fl
   out.Build(sun.rotation, casterBounds_, margin);
 }
 
+void SceneBatcher::CoverShadows(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
+                                const RenderEnvironment& environment, ShadowCoverage& out) {
+  Rect px = camera.PixelRect(screenWidth, screenHeight);
+  float aspect = px.height > 0.0f ? px.width / px.height : 1.0f;
+  // The lookup's offset and a texel either side of a shadow's edge, nearest or filtered.
+  float texel = ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize);
+  CoverShadows(sun, camera.cullingMask & sun.cullingMask, texel * (ShadowFit::kNormalOffsetTexels + 2.0f), out);
+}
+
 int SceneBatcher::seenCount() const {
   int n = 0;
   for (uint8_t s : seen_) n += s;

@@ -65,6 +65,10 @@ class SceneBatcher {
   // Where this frame's shadow casters (opaque, casting, on the layers of `cullingMask`) can shade
   // what lies beyond them from the sun, with `margin` metres about each.
   void CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out);
+  // The same for what `camera` sees of the sun's shadow map, with the margin its texels and
+  // lookup offsets need.
+  void CoverShadows(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
+                    const RenderEnvironment& environment, ShadowCoverage& out);
 
   // Whether the item of that index was inside any view built this frame.
   bool WasSeen(size_t index) const { return seen_[index] != 0; }

@@ -17,6 +17,8 @@ class ShadowFit {
   // the sun's view exactly as it was and the shadow of what stands still need not be drawn again.
   static constexpr int kPlaceStep = 16;
   static constexpr float kDepthStep = 8.0f;
+  // A receiver looks up its shadow this many texels out along its normal, clear of its own.
+  static constexpr float kNormalOffsetTexels = 1.5f;
 
   struct Area {
     Matrix4x4 viewProjection;  // the sun's, onto the whole map
