@@ -26,8 +26,8 @@ namespace {
 constexpr int kColumns = 40, kRows = 50;
 constexpr int kBlockColumns = 10, kBlockRows = 5;  // buildings per block
 constexpr float kPitch = 14.0f;
-constexpr int kGroundSquares = 10;  // a side, each kGroundSquare metres
-constexpr float kGroundSquare = 140.0f;
+constexpr int kGroundSquares = 4;  // a side, each kGroundSquare metres
+constexpr float kGroundSquare = 350.0f;
 
 // A small deterministic stream, so every run builds the same city.
 struct Dice {
