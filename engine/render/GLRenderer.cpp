@@ -62,9 +62,9 @@ void GLRenderer::Render(const RenderScene& scene) {
                    [](const RenderCamera* a, const RenderCamera* b) { return a->depth < b->depth; });
 
   glFrontFace(GL_CW);
-  // The first camera's views and its sun's map go out before the last frame is shown: the
-  // rasteriser draws the map instead of waiting while the frame is handed to the window, and
-  // this frame's scripts and culling ran while it was still drawing the last.
+  // The first camera's views and its sun's map are sent before the last frame is shown, so a
+  // software rasteriser draws the map while it finishes that frame and the camera's pass need
+  // not wait for it; and this frame's scripts and culling ran while it was still drawing.
   CameraPass pass;
   size_t next = 0;
   bool prepared = false;
