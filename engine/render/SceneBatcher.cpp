@@ -63,6 +63,16 @@ const Mesh* DetailOf(const Mesh& mesh, const Bounds& b, float depth, const Scene
 RenderMode ModeOf(const Material& m) {
   return m.renderMode == RenderMode::Opaque && m.color.a < 1.0f ? RenderMode::Transparent : m.renderMode;
 }
+
+// Whether the item has triangles to draw on one of the layers of `cullingMask`.
+bool Drawable(const DrawItem& item, uint32_t cullingMask) {
+  return item.mesh && !item.mesh->indices().empty() && ((1u << (item.layer & 31)) & cullingMask) != 0;
+}
+
+// Whether it casts the sun's shadow: only opaque surfaces do.
+bool CastsShadow(const DrawItem& item) {
+  return item.castShadows && ModeOf(MaterialOf(item)) == RenderMode::Opaque;
+}
 }  // namespace
 
 void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
@@ -116,12 +126,8 @@ SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int scre
 void SceneBatcher::CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out) {
   casterBounds_.clear();
   const std::vector<DrawItem>& items = *items_;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    if (!item.castShadows || !item.mesh || item.mesh->indices().empty()) continue;
-    if (((1u << (item.layer & 31)) & cullingMask) == 0 || ModeOf(MaterialOf(item)) != RenderMode::Opaque) continue;
-    casterBounds_.push_back(bounds_[i]);
-  }
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Drawable(items[i], cullingMask) && CastsShadow(items[i])) casterBounds_.push_back(bounds_[i]);
   out.Build(sun.rotation, casterBounds_, margin);
 }
 
@@ -233,11 +239,10 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
   transparent_.clear();
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (!item.mesh || item.mesh->indices().empty()) continue;
-    if (((1u << (item.layer & 31)) & view.cullingMask) == 0) continue;
+    if (!Drawable(item, view.cullingMask)) continue;
+    if (view.shadowCasters && !CastsShadow(item)) continue;
     const Material& m = MaterialOf(item);
     RenderMode mode = ModeOf(m);
-    if (view.shadowCasters && (!item.castShadows || mode != RenderMode::Opaque)) continue;
     if (!frustum.Intersects(bounds_[i])) continue;
     float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
