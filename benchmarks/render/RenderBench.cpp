@@ -123,6 +123,24 @@ void CityFrameWalking(benchmark::State& state) {
 }
 BENCHMARK(CityFrameWalking)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The city from the street, as the hero sees it, with the camera's culling of buildings wholly
+// behind nearer ones on (1) and off (0); the rates are shown, not figures.
+void CityFrameStreet(benchmark::State& state) {
+  City();
+  Camera* lens = Camera::main();
+  Transform* camera = lens->transform();
+  Vector3 start = camera->position();
+  Quaternion turn = camera->rotation();
+  camera->SetPosition({3, 2, 20});
+  camera->SetRotation(Quaternion::Euler(2, 10, 0));
+  lens->useOcclusionCulling = state.range(0) != 0;
+  DrawFrames(state, [] {});
+  lens->useOcclusionCulling = true;
+  camera->SetPosition(start);
+  camera->SetRotation(turn);
+}
+BENCHMARK(CityFrameStreet)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same frames with the renderer's CPU half only (culling and batching of the sun's and the
 // camera's views): our own code per frame, without the driver.
 void CityFrameCpu(benchmark::State& state) {

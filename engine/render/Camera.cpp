@@ -19,7 +19,8 @@ GC_REFLECT(Camera, Behaviour) {
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
       .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize);
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
 }
 
 Camera* Camera::main() {
@@ -48,6 +49,7 @@ RenderCamera Camera::ToRenderCamera() const {
   c.backgroundColor = backgroundColor;
   c.cullingMask = static_cast<uint32_t>(cullingMask);
   c.targetDisplay = targetDisplay;
+  c.useOcclusionCulling = useOcclusionCulling;
   return c;
 }
 

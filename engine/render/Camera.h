@@ -21,6 +21,7 @@ class Camera : public Behaviour {
   int cullingMask = -1;  // layers drawn, as bits; -1 is every layer
   bool orthographic = false;
   float orthographicSize = 5.0f;
+  bool useOcclusionCulling = true;  // skip solids (a city's buildings) wholly behind nearer ones
 
   // The first enabled camera tagged "MainCamera", or null.
   static Camera* main();

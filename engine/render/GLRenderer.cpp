@@ -29,9 +29,13 @@ GLRenderer::GLRenderer(GraphicsContext& context) : context_(context) {
   particles_ = std::make_unique<GLParticlePass>();
   shadowViewProj_ = shadowProgram_->Uniform("u_viewProj");
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &visibleIndexBuffer_);
 }
 
-GLRenderer::~GLRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
+GLRenderer::~GLRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &visibleIndexBuffer_);
+}
 
 GLSceneProgram& GLRenderer::SceneProgram(unsigned features) {
   // Variants are compiled on first use.
@@ -319,6 +323,18 @@ void GLRenderer::UploadInstances(const ViewBatches& view) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.instances.size() * sizeof(InstanceData)),
                view.instances.data(), GL_STREAM_DRAW);
+  if (view.visibleIndices.empty()) return;
+  // Through the copy target: the element target belongs to whichever vertex array is bound.
+  glBindBuffer(GL_COPY_WRITE_BUFFER, visibleIndexBuffer_);
+  glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(view.visibleIndices.size() * sizeof(uint32_t)),
+               view.visibleIndices.data(), GL_STREAM_DRAW);
+}
+
+void GLRenderer::DrawVisibleFaces(const Mesh& mesh, const RenderBatch& batch) {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, visibleIndexBuffer_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.visibleIndexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(batch.firstVisibleIndex) * sizeof(uint32_t)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cache_->MeshIndexBuffer(mesh));
 }
 
 void GLRenderer::SetBlend(RenderMode mode) {
@@ -338,6 +354,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   int draws = 0;
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
+    if (b.firstVisibleIndex >= 0 && b.visibleIndexCount == 0) continue;  // every face hidden
     if (pass) {
       // The batch says whether its pixels sample the shadow map and how many lights they add up.
       unsigned features = pass->features | GLSceneProgram::PointLightsFor(b.pointLights);
@@ -366,12 +383,16 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     GLsizei indexCount = static_cast<GLsizei>(b.mesh->indices().size());
     // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
     // without the groups of faces turned away from the view.
-    if (b.instanceCount == 1)
+    if (b.firstVisibleIndex >= 0)
+      DrawVisibleFaces(*b.mesh, b);
+    else if (b.instanceCount == 1)
       DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
     else
       glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
     ++draws;
-    if (pass) HandOverToRasteriser(b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
+    if (pass)
+      HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
+                                                    : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   return draws;
 }

@@ -67,6 +67,8 @@ class GLRenderer final : public RenderServer {
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
   void SetLightTable(const GLSceneProgram& program, const std::vector<RenderLight>& lights);
   void UploadInstances(const ViewBatches& view);
+  // Draws the faces of a culled batch that are left, with the mesh's vertex array bound.
+  void DrawVisibleFaces(const Mesh& mesh, const RenderBatch& batch);
   // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
   int DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
                   const Viewpoint& from);
@@ -95,6 +97,7 @@ class GLRenderer final : public RenderServer {
   SceneBatcher batcher_;
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;
+  unsigned visibleIndexBuffer_ = 0;  // the faces left of meshes whose hidden faces were culled
   int unflushedTriangles_ = 0, flushTriangles_ = 0;
   bool framePending_ = false;  // drawn and not yet shown
   RenderStats stats_;

@@ -18,6 +18,8 @@ class GLResourceCache {
 
   // The vertex array of the mesh, with its vertex attributes (0..3) set up.
   unsigned MeshVertexArray(const Mesh& mesh);
+  // Its index buffer, which its vertex array binds (uploaded by MeshVertexArray).
+  unsigned MeshIndexBuffer(const Mesh& mesh) { return meshes_[mesh.id()].ibo; }
   // The texture object; null gives plain white.
   unsigned TextureObject(const Texture* texture);
   // Frees what belongs to meshes and textures destroyed since the last call.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/render/GpuResourceIds.h"
 
@@ -97,6 +99,10 @@ int FacingOf(Vector3 a, Vector3 b, Vector3 c) {
 
 void Mesh::GroupByFacing() {
   facingGroups_.clear();
+  faces_.clear();
+  boxes_.clear();
+  boxFaces_.clear();
+  looseFaces_.clear();
   size_t triangles = indices_.size() / 3;
   std::vector<int> facing(triangles);
   size_t counts[7] = {};
@@ -131,6 +137,122 @@ void Mesh::GroupByFacing() {
     facingGroups_.push_back(g);
   }
   indices_ = std::move(sorted);
+  FindFaces();
+  FindBoxes();
+}
+
+void Mesh::FindBoxes() {
+  boxes_.clear();
+  boxFaces_.clear();
+  looseFaces_.clear();
+  // Faces joined through the corners they share.
+  std::vector<uint32_t> parent(faces_.size());
+  for (uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
+  auto root = [&](uint32_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  std::map<std::tuple<float, float, float>, uint32_t> firstAt;
+  for (uint32_t f = 0; f < faces_.size(); ++f)
+    for (int k = 0; k < faces_[f].cornerCount; ++k) {
+      Vector3 c = faces_[f].corners[k];
+      auto [it, added] = firstAt.emplace(std::make_tuple(c.x, c.y, c.z), f);
+      if (!added) parent[root(f)] = root(it->second);
+    }
+  std::map<uint32_t, std::vector<uint32_t>> groups;
+  for (uint32_t f = 0; f < faces_.size(); ++f) groups[root(f)].push_back(f);
+  for (auto& [first, faces] : groups) {
+    Box box;
+    if (MakeBox(faces, box)) boxes_.push_back(std::move(box));
+    else looseFaces_.insert(looseFaces_.end(), faces.begin(), faces.end());
+  }
+}
+
+bool Mesh::MakeBox(const std::vector<uint32_t>& faces, Box& box) {
+  Vector3 lo = faces_[faces[0]].corners[0], hi = lo;
+  for (uint32_t f : faces)
+    for (int k = 0; k < faces_[f].cornerCount; ++k) {
+      lo = Vector3::Min(lo, faces_[f].corners[k]);
+      hi = Vector3::Max(hi, faces_[f].corners[k]);
+    }
+  if (faces.size() > 6 || lo.x == hi.x || lo.y == hi.y || lo.z == hi.z) return false;
+  // Every face a whole side of the bounds, facing out of it, and no side twice.
+  auto coordinate = [](Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+  for (uint32_t f : faces) {
+    const Face& face = faces_[f];
+    if (face.cornerCount != 4) return false;
+    int side = -1;
+    for (int s = 0; s < 6; ++s)
+      if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
+    if (side < 0 || (box.sides & (1u << side))) return false;
+    int axis = side / 2;
+    float plane = coordinate(side % 2 == 0 ? hi : lo, axis);
+    // Its corners are the side's four: on its plane, at the bounds' ends along the other two axes.
+    int ends[3][2] = {};
+    for (int k = 0; k < 4; ++k) {
+      Vector3 c = face.corners[k];
+      if (coordinate(c, axis) != plane) return false;
+      for (int other = 0; other < 3; ++other) {
+        if (other == axis) continue;
+        float v = coordinate(c, other);
+        if (v == coordinate(lo, other)) ++ends[other][0];
+        else if (v == coordinate(hi, other)) ++ends[other][1];
+        else return false;
+      }
+    }
+    for (int other = 0; other < 3; ++other)
+      if (other != axis && (ends[other][0] != 2 || ends[other][1] != 2)) return false;
+    box.sides = static_cast<uint8_t>(box.sides | (1u << side));
+  }
+  box.bounds = Bounds::FromMinMax(lo, hi);
+  box.firstFace = static_cast<uint32_t>(boxFaces_.size());
+  box.faceCount = static_cast<uint8_t>(faces.size());
+  for (uint32_t f : faces) {
+    const Face& face = faces_[f];
+    int side = 0;
+    for (int s = 0; s < 6; ++s)
+      if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
+    boxFaces_.push_back({face.firstIndex, static_cast<uint8_t>(face.indexCount()), static_cast<uint8_t>(side)});
+  }
+  return true;
+}
+
+void Mesh::FindFaces() {
+  faces_.clear();
+  size_t triangles = indices_.size() / 3;
+  auto position = [&](uint32_t index) { return vertices_[index].position; };
+  for (size_t t = 0; t < triangles; ++t) {
+    const uint32_t* a = &indices_[t * 3];
+    Face f;
+    f.firstIndex = static_cast<uint32_t>(t * 3);
+    f.normal = Vector3::Cross(position(a[1]) - position(a[0]), position(a[2]) - position(a[0])).normalized();
+    f.cornerCount = 3;
+    for (int k = 0; k < 3; ++k) f.corners[k] = position(a[k]);
+    if (t + 1 < triangles) {
+      // The next triangle makes a quad with this one when they share an edge and face alike.
+      const uint32_t* b = &indices_[(t + 1) * 3];
+      int shared = 0, alone = -1;
+      for (int k = 0; k < 3; ++k) {
+        bool inB = a[k] == b[0] || a[k] == b[1] || a[k] == b[2];
+        shared += inB;
+        if (!inB) alone = k;
+      }
+      Vector3 nb = Vector3::Cross(position(b[1]) - position(b[0]), position(b[2]) - position(b[0])).normalized();
+      if (shared == 2 && Vector3::Dot(f.normal, nb) > 0.9999f) {
+        uint32_t other = b[0];
+        for (int k = 0; k < 3; ++k)
+          if (b[k] != a[0] && b[k] != a[1] && b[k] != a[2]) other = b[k];
+        // Round the quad: the lone corner of each triangle sits between the two shared ones.
+        f.corners[0] = position(a[alone]);
+        f.corners[1] = position(a[(alone + 1) % 3]);
+        f.corners[2] = position(other);
+        f.corners[3] = position(a[(alone + 2) % 3]);
+        f.cornerCount = 4;
+        ++t;
+      }
+    }
+    faces_.push_back(f);
+  }
 }
 
 }  // namespace gc

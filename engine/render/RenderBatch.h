@@ -21,6 +21,10 @@ struct RenderBatch {
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   float nearestDepth = 0.0f;  // of its first instance
+  // A single instance whose hidden faces were culled draws only the indices from
+  // ViewBatches::visibleIndices at firstVisibleIndex; -1 draws the whole mesh.
+  int firstVisibleIndex = -1;
+  uint32_t visibleIndexCount = 0;
 };
 
 // What one view (a camera, or the sun's shadow) draws this frame.
@@ -29,6 +33,7 @@ struct ViewBatches {
   std::vector<RenderBatch> transparent;  // far to near
   std::vector<InstanceData> instances;
   std::vector<RenderLight> lights;  // the point and spot lights instances refer to
+  std::vector<uint32_t> visibleIndices;  // of batches whose hidden faces were culled
   int visibleItems = 0;
   int triangles = 0;
   // Around every visible surface that takes shadows; empty (no receivers) when receiverCount is 0.
@@ -40,6 +45,7 @@ struct ViewBatches {
     transparent.clear();
     instances.clear();
     lights.clear();
+    visibleIndices.clear();
     visibleItems = 0;
     triangles = 0;
     receivers = {};

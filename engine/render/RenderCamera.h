@@ -27,6 +27,7 @@ struct RenderCamera {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   uint32_t cullingMask = 0xffffffffu;  // layers drawn
   int targetDisplay = 0;               // only display 0 exists on this machine
+  bool useOcclusionCulling = true;     // skip solids wholly behind nearer ones
 
   // The viewport in pixels of a screen of this size.
   Rect PixelRect(int screenWidth, int screenHeight) const;

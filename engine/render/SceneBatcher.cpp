@@ -94,7 +94,12 @@ SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int scre
   View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
             camera.cullingMask, false};
   view.shadowReach = shadowReach;
-  SetDetail(view, camera, camera.PixelRect(screenWidth, screenHeight).height, kDetailPixels);
+  Rect px = camera.PixelRect(screenWidth, screenHeight);
+  SetDetail(view, camera, px.height, kDetailPixels);
+  if (camera.useOcclusionCulling && !camera.orthographic) {
+    view.occlusionWidth = static_cast<int>(px.width);
+    view.occlusionHeight = static_cast<int>(px.height);
+  }
   return view;
 }
 
@@ -289,6 +294,76 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
   std::stable_sort(out.opaque.begin(), out.opaque.end(),
                    [](const RenderBatch& a, const RenderBatch& b) { return a.nearestDepth < b.nearestDepth; });
   for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);
+  if (!view.shadowCasters && view.occlusionWidth > 0 && view.occlusionHeight > 0) CullHiddenBoxes(view, out);
+}
+
+void SceneBatcher::CullHiddenBoxes(const View& view, ViewBatches& out) {
+  // Over the roofs few boxes hide others, and testing them all costs more of the frame than it
+  // saves: then the next views are drawn whole, and culling is tried again after them.
+  if (occlusionRest_ > 0) {
+    --occlusionRest_;
+    return;
+  }
+  occlusion_.Reset(view.viewProjection, view.occlusionWidth, view.occlusionHeight);
+  boxesTested_ = boxesHidden_ = 0;
+  for (RenderBatch& b : out.opaque)
+    if (b.instanceCount == 1 && !b.mesh->boxes().empty()) CullHiddenBoxes(view, b, out);
+  if (boxesHidden_ * kWorthCulling < boxesTested_) occlusionRest_ = kRestViews;
+}
+
+void SceneBatcher::CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBatches& out) {
+  Matrix4x4 model;
+  std::memcpy(model.m, out.instances[batch.firstInstance].model, sizeof model.m);
+  occlusion_.SetModel(model);
+  // In the mesh's own space, where its boxes are: which side of a face the eye is on does not
+  // change with the placing, but a mirroring placement turns the rasteriser's culling round.
+  Matrix4x4 toMesh = model.inverse();
+  Vector3 eye = toMesh.MultiplyPoint3x4(view.eye);
+  Vector3 forward = toMesh.MultiplyVector(view.forward);
+  Vector3 c0 = model.MultiplyVector(Vector3::right()), c1 = model.MultiplyVector(Vector3::up()),
+          c2 = model.MultiplyVector(Vector3::forward());
+  float facingSign = Vector3::Dot(Vector3::Cross(c0, c1), c2) < 0.0f ? -1.0f : 1.0f;
+  bool mirrored = facingSign < 0.0f;
+  const Mesh& mesh = *batch.mesh;
+  batch.firstVisibleIndex = static_cast<int>(out.visibleIndices.size());
+  auto send = [&](uint32_t firstIndex, uint32_t count) {
+    auto first = mesh.indices().begin() + firstIndex;
+    out.visibleIndices.insert(out.visibleIndices.end(), first, first + count);
+  };
+  // Boxes near first, each tested against the nearer ones and then added; of those not hidden,
+  // the faces the rasteriser would draw are sent.
+  byDepth_.clear();
+  for (const Mesh::Box& box : mesh.boxes())
+    byDepth_.push_back({Vector3::Dot(box.bounds.center - eye, forward), &box});
+  std::sort(byDepth_.begin(), byDepth_.end(), [](const BoxByDepth& a, const BoxByDepth& b) { return a.depth < b.depth; });
+  for (const BoxByDepth& entry : byDepth_) {
+    const Mesh::Box& box = *entry.box;
+    Vector3 lo = box.bounds.min(), hi = box.bounds.max();
+    // The rasteriser draws the faces on the sides the eye is past (those it is not, when the
+    // placing mirrors): together they cover the box's outline unless one of them is missing.
+    const bool past[6] = {eye.x > hi.x, eye.x < lo.x, eye.y > hi.y, eye.y < lo.y, eye.z > hi.z, eye.z < lo.z};
+    bool seesInside = false;
+    for (int side = 0; side < 6; ++side)
+      seesInside = seesInside || (past[side] != mirrored && !(box.sides & (1u << side)));
+    ++boxesTested_;
+    if (occlusion_.TestAndAdd(lo, hi, eye, !seesInside)) {
+      ++boxesHidden_;
+      continue;
+    }
+    for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k) {
+      const Mesh::BoxFace& f = mesh.boxFaces()[k];
+      if (past[f.side] != mirrored) send(f.firstIndex, f.indexCount);
+    }
+  }
+  // Faces in no box are sent when they turn to the eye, or only plainly away: one seen edge on
+  // may still show a sliver.
+  for (uint32_t i : mesh.looseFaces()) {
+    const Mesh::Face& f = mesh.faces()[i];
+    Vector3 toEye = eye - f.corners[0];
+    if (facingSign * Vector3::Dot(f.normal, toEye) >= -1e-4f * toEye.magnitude()) send(f.firstIndex, f.indexCount());
+  }
+  batch.visibleIndexCount = static_cast<uint32_t>(out.visibleIndices.size()) - static_cast<uint32_t>(batch.firstVisibleIndex);
+  out.triangles -= mesh.triangleCount() - static_cast<int>(batch.visibleIndexCount / 3);
 }
 
 }  // namespace gc

@@ -5,6 +5,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/RenderEnvironment.h"
@@ -47,6 +48,10 @@ class SceneBatcher {
     // (the sun's view takes those the camera sees), and whether textures blur into one colour.
     float pixelSize = 0.0f;
     float pixelSizePerDepth = 0.0f;
+    // A perspective camera's viewport in pixels: the faces of single meshes of boxes (a city
+    // block) that nearer ones hide are culled. 0 culls none.
+    int occlusionWidth = 0;
+    int occlusionHeight = 0;
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
@@ -89,6 +94,10 @@ class SceneBatcher {
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;
   void Emit(const SortEntry& e, bool shadow, ViewBatches& out) const;
+  // Leaves out of each single box mesh (a city block) the boxes nearer ones hide, near batches
+  // first, so what they hide is known when the far ones come.
+  void CullHiddenBoxes(const View& view, ViewBatches& out);
+  void CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBatches& out);
   // Returns how many it picked.
   int PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
 
@@ -97,6 +106,18 @@ class SceneBatcher {
   std::vector<uint8_t> seen_;
   std::vector<SortEntry> opaque_, transparent_;
   std::vector<Bounds> casterBounds_;
+  OcclusionBuffer occlusion_;
+  // Culling hidden boxes pays while at least one in kWorthCulling of those tested is hidden;
+  // when fewer are, the next kRestViews camera views skip it.
+  static constexpr int kWorthCulling = 4;
+  static constexpr int kRestViews = 15;
+  int occlusionRest_ = 0;
+  int boxesTested_ = 0, boxesHidden_ = 0;
+  struct BoxByDepth {
+    float depth;
+    const Mesh::Box* box;
+  };
+  std::vector<BoxByDepth> byDepth_;
 };
 
 }  // namespace gc
