@@ -168,6 +168,37 @@ void Mesh::FindBoxes() {
   }
 }
 
+namespace {
+float Coordinate(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// The side of the bounds (in kAxes' order) that the quad is whole and faces out of, or -1.
+int WholeSideOf(const Mesh::Face& face, Vector3 lo, Vector3 hi) {
+  if (face.cornerCount != 4) return -1;
+  int side = -1;
+  for (int s = 0; s < 6; ++s)
+    if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
+  if (side < 0) return -1;
+  int axis = side / 2;
+  float plane = Coordinate(side % 2 == 0 ? hi : lo, axis);
+  // Its corners are the side's four: on its plane, at the bounds' ends along the other two axes.
+  int ends[3][2] = {};
+  for (int k = 0; k < 4; ++k) {
+    Vector3 c = face.corners[k];
+    if (Coordinate(c, axis) != plane) return -1;
+    for (int other = 0; other < 3; ++other) {
+      if (other == axis) continue;
+      float v = Coordinate(c, other);
+      if (v == Coordinate(lo, other)) ++ends[other][0];
+      else if (v == Coordinate(hi, other)) ++ends[other][1];
+      else return -1;
+    }
+  }
+  for (int other = 0; other < 3; ++other)
+    if (other != axis && (ends[other][0] != 2 || ends[other][1] != 2)) return -1;
+  return side;
+}
+}  // namespace
+
 bool Mesh::MakeBox(const std::vector<uint32_t>& faces, Box& box) {
   Vector3 lo = faces_[faces[0]].corners[0], hi = lo;
   for (uint32_t f : faces)
@@ -176,43 +207,19 @@ bool Mesh::MakeBox(const std::vector<uint32_t>& faces, Box& box) {
       hi = Vector3::Max(hi, faces_[f].corners[k]);
     }
   if (faces.size() > 6 || lo.x == hi.x || lo.y == hi.y || lo.z == hi.z) return false;
-  // Every face a whole side of the bounds, facing out of it, and no side twice.
-  auto coordinate = [](Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
-  for (uint32_t f : faces) {
-    const Face& face = faces_[f];
-    if (face.cornerCount != 4) return false;
-    int side = -1;
-    for (int s = 0; s < 6; ++s)
-      if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
-    if (side < 0 || (box.sides & (1u << side))) return false;
-    int axis = side / 2;
-    float plane = coordinate(side % 2 == 0 ? hi : lo, axis);
-    // Its corners are the side's four: on its plane, at the bounds' ends along the other two axes.
-    int ends[3][2] = {};
-    for (int k = 0; k < 4; ++k) {
-      Vector3 c = face.corners[k];
-      if (coordinate(c, axis) != plane) return false;
-      for (int other = 0; other < 3; ++other) {
-        if (other == axis) continue;
-        float v = coordinate(c, other);
-        if (v == coordinate(lo, other)) ++ends[other][0];
-        else if (v == coordinate(hi, other)) ++ends[other][1];
-        else return false;
-      }
-    }
-    for (int other = 0; other < 3; ++other)
-      if (other != axis && (ends[other][0] != 2 || ends[other][1] != 2)) return false;
-    box.sides = static_cast<uint8_t>(box.sides | (1u << side));
+  // Every face a whole side of the bounds, and no side twice.
+  int sides[6];
+  for (size_t i = 0; i < faces.size(); ++i) {
+    sides[i] = WholeSideOf(faces_[faces[i]], lo, hi);
+    if (sides[i] < 0 || (box.sides & (1u << sides[i]))) return false;
+    box.sides = static_cast<uint8_t>(box.sides | (1u << sides[i]));
   }
   box.bounds = Bounds::FromMinMax(lo, hi);
   box.firstFace = static_cast<uint32_t>(boxFaces_.size());
   box.faceCount = static_cast<uint8_t>(faces.size());
-  for (uint32_t f : faces) {
-    const Face& face = faces_[f];
-    int side = 0;
-    for (int s = 0; s < 6; ++s)
-      if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
-    boxFaces_.push_back({face.firstIndex, static_cast<uint8_t>(face.indexCount()), static_cast<uint8_t>(side)});
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const Face& face = faces_[faces[i]];
+    boxFaces_.push_back({face.firstIndex, static_cast<uint8_t>(face.indexCount()), static_cast<uint8_t>(sides[i])});
   }
   return true;
 }

@@ -31,6 +31,29 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
   }
 }
 
+// A block's buildings are found as boxes, with the sides they lack; faces that are not whole
+// sides of one box (two buildings touching along an edge, a slanted roof) belong to none.
+TEST(MeshTest, BlockOfBoxesFindsItsBoxesAndTheFacesInNone) {
+  MeshBuilder builder;
+  for (int i = 0; i < 12; ++i) builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
+  builder.AddBox(Matrix4x4::TRS({0, 2, 10}, {}, {2, 4, 2}), Color::white(), {1, 1}, true);  // with its floor
+  // Two touching along an edge: one piece, not a box.
+  builder.AddBox(Matrix4x4::TRS({0, 1, 20}, {}, {2, 2, 2}), Color::white(), {1, 1}, false);
+  builder.AddBox(Matrix4x4::TRS({2, 3, 20}, {}, {2, 2, 2}), Color::white(), {1, 1}, false);
+  builder.AddTriangle({0, 10, 0}, {1, 11, 0}, {0, 10, 1});
+  auto block = builder.Build("block");
+  ASSERT_EQ(block->boxes().size(), 13u);
+  int floorless = 0;
+  for (const Mesh::Box& box : block->boxes()) {
+    EXPECT_TRUE(box.faceCount == 5 || box.faceCount == 6);
+    floorless += !(box.sides & (1u << 3));  // -y
+    for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k)
+      EXPECT_EQ(block->boxFaces()[k].indexCount, 6);
+  }
+  EXPECT_EQ(floorless, 12);
+  EXPECT_EQ(block->looseFaces().size(), 11u);  // the touching pair's ten and the slanted one
+}
+
 TEST(MeshTest, BlockOfBoxesIsGroupedByTheWayItsFacesTurn) {
   MeshBuilder builder;
   for (int i = 0; i < 20; ++i) builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
