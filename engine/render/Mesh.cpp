@@ -142,9 +142,6 @@ void Mesh::GroupByFacing() {
 }
 
 void Mesh::FindBoxes() {
-  boxes_.clear();
-  boxFaces_.clear();
-  looseFaces_.clear();
   // Faces joined through the corners they share.
   std::vector<uint32_t> parent(faces_.size());
   for (uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
@@ -169,27 +166,23 @@ void Mesh::FindBoxes() {
 }
 
 namespace {
-float Coordinate(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
 // The side of the bounds (in kAxes' order) that the quad is whole and faces out of, or -1.
 int WholeSideOf(const Mesh::Face& face, Vector3 lo, Vector3 hi) {
   if (face.cornerCount != 4) return -1;
-  int side = -1;
-  for (int s = 0; s < 6; ++s)
-    if (Vector3::Dot(face.normal, kAxes[s]) > 0.9999f) side = s;
-  if (side < 0) return -1;
+  int side = FacingOf(face.corners[0], face.corners[1], face.corners[2]);
+  if (side == kOtherFacing) return -1;
   int axis = side / 2;
-  float plane = Coordinate(side % 2 == 0 ? hi : lo, axis);
+  float plane = (side % 2 == 0 ? hi : lo)[axis];
   // Its corners are the side's four: on its plane, at the bounds' ends along the other two axes.
   int ends[3][2] = {};
   for (int k = 0; k < 4; ++k) {
     Vector3 c = face.corners[k];
-    if (Coordinate(c, axis) != plane) return -1;
+    if (c[axis] != plane) return -1;
     for (int other = 0; other < 3; ++other) {
       if (other == axis) continue;
-      float v = Coordinate(c, other);
-      if (v == Coordinate(lo, other)) ++ends[other][0];
-      else if (v == Coordinate(hi, other)) ++ends[other][1];
+      float v = c[other];
+      if (v == lo[other]) ++ends[other][0];
+      else if (v == hi[other]) ++ends[other][1];
       else return -1;
     }
   }
@@ -225,7 +218,6 @@ bool Mesh::MakeBox(const std::vector<uint32_t>& faces, Box& box) {
 }
 
 void Mesh::FindFaces() {
-  faces_.clear();
   size_t triangles = indices_.size() / 3;
   auto position = [&](uint32_t index) { return vertices_[index].position; };
   for (size_t t = 0; t < triangles; ++t) {

@@ -32,6 +32,21 @@ class Mesh {
     uint32_t indexCount() const { return cornerCount == 4 ? 6u : 3u; }
   };
 
+  // Faces that share corners and lie on the sides of their bounds, lined up with the mesh's
+  // axes: a box, such as one building of a city block (which may lack its floor).
+  struct Box {
+    Bounds bounds;
+    uint32_t firstFace = 0;  // into boxFaces()
+    uint8_t faceCount = 0;
+    uint8_t sides = 0;  // a bit for each side with a face, in the order +x, -x, +y, -y, +z, -z
+  };
+  // A box's face: where its indices start, and the side of the box it lies on.
+  struct BoxFace {
+    uint32_t firstIndex = 0;
+    uint8_t indexCount = 0;
+    uint8_t side = 0;
+  };
+
   explicit Mesh(std::string name = {});
   ~Mesh();
   Mesh(const Mesh&) = delete;
@@ -62,21 +77,6 @@ class Mesh {
   bool hasCoarser() const { return coarser_ != nullptr; }
   // Empty when the mesh is not split; else they cover every index, in order.
   const std::vector<FacingGroup>& facingGroups() const { return facingGroups_; }
-  // Faces that share corners and lie on the sides of their bounds, lined up with the mesh's
-  // axes: a box, such as one building of a city block (which may lack its floor).
-  struct Box {
-    Bounds bounds;
-    uint32_t firstFace = 0;  // into boxFaces()
-    uint8_t faceCount = 0;
-    uint8_t sides = 0;  // a bit for each side with a face, in the order +x, -x, +y, -y, +z, -z
-  };
-  // A box's face: where its indices start, and the side of the box it lies on.
-  struct BoxFace {
-    uint32_t firstIndex = 0;
-    uint8_t indexCount = 0;
-    uint8_t side = 0;
-  };
-
   // The boxes of a mesh split into facing groups, and the faces that belong to none.
   const std::vector<Box>& boxes() const { return boxes_; }
   const std::vector<BoxFace>& boxFaces() const { return boxFaces_; }
