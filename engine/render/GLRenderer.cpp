@@ -134,6 +134,7 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
   // no caster's shadow can reach are not receivers.
   SceneBatcher::View cameraView =
       SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
+  cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
   if (cameraView.shadowReach > 0.0f) {
     batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
@@ -356,9 +357,11 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   for (const RenderBatch& b : batches) {
     if (b.firstVisibleIndex >= 0 && b.visibleIndexCount == 0) continue;  // every face hidden
     if (pass) {
-      // The batch says whether its pixels sample the shadow map and how many lights they add up.
+      // The batch says whether its pixels sample the shadow map, mix in the fog and how many
+      // lights they add up.
       unsigned features = pass->features | GLSceneProgram::PointLightsFor(b.pointLights);
       if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
+      if (!b.fogged) features &= ~unsigned(GLSceneProgram::FogMask);
       GLSceneProgram& program =
           SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow ? GLSceneProgram::Glow : 0u) |
                        (b.mesh->flatFaces() ? GLSceneProgram::FlatFaces : 0u));

@@ -17,6 +17,7 @@ struct RenderBatch {
   RenderMode mode = RenderMode::Opaque;
   bool glow = false;  // some instance is emissive or unlit
   bool shadowed = false;  // its surfaces take the sun's shadow, so its pixels sample the map
+  bool fogged = true;     // some of it lies where the fog has begun, so its pixels mix it in
   int pointLights = 0;  // the most point and spot lights any of its instances adds up, pixel by pixel
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;

@@ -18,9 +18,9 @@ const Material& DefaultMaterial() {
 const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
 
 bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow,
-               bool shadowed, bool pointLit) {
+               bool shadowed, bool fogged, bool pointLit) {
   return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed &&
-         (b.pointLights > 0) == pointLit;
+         b.fogged == fogged && (b.pointLights > 0) == pointLit;
 }
 
 bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
@@ -36,11 +36,15 @@ bool Reached(const Bounds& b, const std::vector<RenderLight>& lights) {
   return false;
 }
 
-// How far along `forward` from `eye` the nearest point of the box lies.
-float NearestDepth(const Bounds& b, Vector3 eye, Vector3 forward) {
+// How far along `forward` from `eye` the nearest and the farthest points of the box lie.
+struct DepthSpan {
+  float nearest, farthest;
+};
+DepthSpan DepthSpanOf(const Bounds& b, Vector3 eye, Vector3 forward) {
   Vector3 e = b.extents;
   float reach = std::fabs(forward.x) * e.x + std::fabs(forward.y) * e.y + std::fabs(forward.z) * e.z;
-  return Vector3::Dot(b.center - eye, forward) - reach;
+  float middle = Vector3::Dot(b.center - eye, forward);
+  return {middle - reach, middle + reach};
 }
 
 // How many metres of a surface facing the camera one pixel spans: constant + perDepth * depth.
@@ -87,6 +91,17 @@ float SceneBatcher::ShadowReach(const RenderLight* sun, const RenderEnvironment&
   bool casts = sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0.0f &&
                environment.shadowMapSize > 0 && environment.shadowDistance > 0.0f;
   return casts ? environment.shadowDistance : 0.0f;
+}
+
+float SceneBatcher::FogFreeDepth(const RenderEnvironment& environment) {
+  switch (environment.fogMode) {
+    case FogMode::Off:
+      return std::numeric_limits<float>::infinity();
+    case FogMode::Linear:
+      return std::min(environment.fogStartDistance, environment.fogEndDistance);
+    default:
+      return -std::numeric_limits<float>::infinity();  // exponential fog thickens from the eye on
+  }
 }
 
 SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight,
@@ -205,9 +220,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
-  if (batches.empty() || !SameBatch(batches.back(), e.mesh, texture, mode, glow, e.shadowed, e.pointLit))
-    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, 0, static_cast<uint32_t>(out.instances.size()), 0,
-                       e.depth});
+  if (batches.empty() || !SameBatch(batches.back(), e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.pointLit))
+    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, 0,
+                       static_cast<uint32_t>(out.instances.size()), 0, e.depth});
   batches.back().instanceCount++;
   out.triangles += e.mesh->triangleCount();
 
@@ -253,11 +268,14 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
     if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
     const Mesh* mesh = DetailOf(*item.mesh, bounds_[i], detailDepth, view);
-    float nearest = NearestDepth(bounds_[i], view.eye, view.forward);
+    DepthSpan span = DepthSpanOf(bounds_[i], view.eye, view.forward);
+    float nearest = span.nearest;
     // Past the shadow's reach, or where no caster's shadow falls, a surface is drawn as lit; its
     // pixels skip the shadow map.
     bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach &&
                     (!view.shadowCoverage || view.shadowCoverage->MayShadow(bounds_[i]));
+    // Wholly nearer than where the fog begins, a surface shows none: its pixels skip mixing it in.
+    bool fogged = !view.shadowCasters && span.farthest > view.fogFreeDepth;
     bool textureAsColour =
         !view.shadowCasters && m.mainTexture &&
         TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,
@@ -272,10 +290,10 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
     bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);
     uint64_t look = view.shadowCasters ? 0
-                                       : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 5) |
-                                             (pointLit ? 16u : 0u) |
+                                       : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 6) |
+                                             (fogged ? 32u : 0u) | (pointLit ? 16u : 0u) |
                                              (shadowed ? 8u : 0u) | (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
-    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, pointLit, textureAsColour};
+    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, pointLit, textureAsColour};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Bounds.h"
@@ -43,6 +44,9 @@ class SceneBatcher {
     float shadowReach = 0.0f;
     // A camera's view: where the sun's shadow can fall; surfaces it cannot reach skip the map.
     const ShadowCoverage* shadowCoverage = nullptr;
+    // A camera's view: surfaces wholly nearer than this show no fog (linear fog that has not
+    // begun), so their pixels skip it.
+    float fogFreeDepth = -std::numeric_limits<float>::infinity();
     // One of the camera's pixels spans pixelSize + pixelSizePerDepth * depth metres of a surface
     // facing it at that depth (more of one seen aslant): how small a mesh looks, for its stand-ins
     // (the sun's view takes those the camera sees), and whether textures blur into one colour.
@@ -60,6 +64,9 @@ class SceneBatcher {
   // How far along a camera's view surfaces take the sun's shadow: the environment's shadow
   // distance while the sun casts a shadow map at all, else 0.
   static float ShadowReach(const RenderLight* sun, const RenderEnvironment& environment);
+  // How far along a camera's view the environment's fog has not yet begun: to where linear fog
+  // starts (or ends, if set nearer), else nowhere.
+  static float FogFreeDepth(const RenderEnvironment& environment);
   // A camera's view of a screen of this size.
   static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float shadowReach = 0.0f);
   // The sun's view for the shadow casters of what `camera` sees; with the camera view's
@@ -88,6 +95,7 @@ class SceneBatcher {
     float depth;
     uint32_t index;
     bool shadowed;
+    bool fogged;
     bool pointLit;
     bool textureAsColour;  // so far that its texture shows one colour: drawn in it, unsampled
   };

@@ -158,6 +158,45 @@ TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
   for (const RenderBatch& b : Build(view).opaque) EXPECT_FALSE(b.shadowed);
 }
 
+TEST_F(SceneBatcherTest, OnlySurfacesReachingWhereTheFogBeginsMixItIn) {
+  Add(PrimitiveType::Cube, &plain, {0, 0, 20});     // wholly nearer than a start of 50 m
+  Add(PrimitiveType::Cube, &plain, {0, 0, 49.7f});  // its far face is past it
+  Add(PrimitiveType::Cube, &plain, {0, 0, 80});
+  SceneBatcher::View view = CameraView();
+  RenderEnvironment fog;
+  fog.fogMode = FogMode::Linear;
+  fog.fogStartDistance = 50.0f;
+  fog.fogEndDistance = 300.0f;
+  view.fogFreeDepth = SceneBatcher::FogFreeDepth(fog);
+  ViewBatches out = Build(view);
+  ASSERT_EQ(out.opaque.size(), 2u);
+  for (const RenderBatch& b : out.opaque) {
+    float z = out.instances[b.firstInstance].model[14];
+    EXPECT_EQ(b.fogged, z > 21.0f) << "first instance at " << z;
+    EXPECT_EQ(b.instanceCount, z > 21.0f ? 2u : 1u);
+  }
+}
+
+TEST(FogFreeDepthTest, LinearFogIsClearUpToWhereItBeginsAndOtherFogsNowhere) {
+  struct Case {
+    FogMode mode;
+    float start, end, clearTo;
+  } cases[] = {
+      {FogMode::Linear, 40, 300, 40},
+      {FogMode::Linear, 300, 40, 40},  // ending nearer than it starts: thick from the end on
+      {FogMode::Exponential, 40, 300, -std::numeric_limits<float>::infinity()},
+      {FogMode::ExponentialSquared, 40, 300, -std::numeric_limits<float>::infinity()},
+      {FogMode::Off, 40, 300, std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) {
+    RenderEnvironment env;
+    env.fogMode = c.mode;
+    env.fogStartDistance = c.start;
+    env.fogEndDistance = c.end;
+    EXPECT_EQ(SceneBatcher::FogFreeDepth(env), c.clearTo) << static_cast<int>(c.mode) << " " << c.start;
+  }
+}
+
 // A tower with the sun behind it: the ground in its shadow samples the map, the ground in the
 // open beside it does not and is left out of the receivers the map is fitted round.
 TEST_F(SceneBatcherTest, OnlySurfacesACastersShadowCanReachSampleTheShadowMap) {
