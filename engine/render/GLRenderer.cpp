@@ -145,8 +145,13 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
     pass.features |= GLSceneProgram::Shadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
-    pass.normalOffset = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize) *
-                        ShadowFit::kNormalOffsetTexels;
+    float texel = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize);
+    pass.normalOffset = texel * ShadowFit::kNormalOffsetTexels;
+    // The lookup's offset and a texel either side of a shadow's edge, as the coverage grid allows.
+    pass.shadowRows = shadowView_.casterCount == 0
+                          ? ScreenRows{px.y, px.y}
+                          : ShadowRows(shadowView_.casters, sun->direction(), view_.receivers.min().y,
+                                       texel * (ShadowFit::kNormalOffsetTexels + 2.0f), pass.viewProjection, px);
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 
@@ -356,21 +361,6 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (b.firstVisibleIndex >= 0 && b.visibleIndexCount == 0) continue;  // every face hidden
-    if (pass) {
-      // The batch says whether its pixels sample the shadow map, mix in the fog and how many
-      // lights they add up.
-      unsigned features = pass->features | GLSceneProgram::PointLightsFor(b.pointLights);
-      if (!b.shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
-      if (!b.fogged) features &= ~unsigned(GLSceneProgram::FogMask);
-      GLSceneProgram& program =
-          SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow ? GLSceneProgram::Glow : 0u) |
-                       (b.mesh->flatFaces() ? GLSceneProgram::FlatFaces : 0u));
-      if (&program != current) {
-        program.Use();
-        if (program.pass != pass->id) SetPassUniforms(program, *pass);
-        current = &program;
-      }
-    }
     glBindVertexArray(cache_->MeshVertexArray(*b.mesh));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
@@ -382,22 +372,72 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
       glVertexAttribDivisor(static_cast<GLuint>(4 + a), 1);
     }
     SetBlend(b.mode);
-    if (pass) glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
-    GLsizei indexCount = static_cast<GLsizei>(b.mesh->indices().size());
-    // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
-    // without the groups of faces turned away from the view.
-    if (b.firstVisibleIndex >= 0)
-      DrawVisibleFaces(*b.mesh, b);
-    else if (b.instanceCount == 1)
-      DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
-    else
-      glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instanceCount));
-    ++draws;
-    if (pass)
-      HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
-                                                    : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
+    if (!pass) {
+      DrawBatchGeometry(view, b, from);
+      ++draws;
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
+    ScreenRows rows = RowsOf(b.bounds, pass->viewProjection, pass->pixels);
+    ScreenRows band = pass->shadowRows;
+    bool split = b.shadowed && std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >=
+                                   kShadowSplitRows;
+    if (!split) {
+      UseSceneProgram(b, b.shadowed, *pass, current);
+      DrawBatchGeometry(view, b, from);
+      ++draws;
+    } else {
+      // A wide surface (the ground) samples the shadow map only in the rows where shadows fall.
+      glEnable(GL_SCISSOR_TEST);
+      const ScreenRows parts[] = {{rows.bottom, std::min(band.bottom, rows.top)},
+                                  {std::max(band.bottom, rows.bottom), std::min(band.top, rows.top)},
+                                  {std::max(band.top, rows.bottom), rows.top}};
+      for (int k = 0; k < 3; ++k) {
+        if (parts[k].empty()) continue;
+        ScissorRows(pass->pixels, parts[k]);
+        UseSceneProgram(b, k == 1, *pass, current);
+        DrawBatchGeometry(view, b, from);
+        ++draws;
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+    HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
+                                                  : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   return draws;
+}
+
+void GLRenderer::UseSceneProgram(const RenderBatch& b, bool shadowed, const CameraPass& pass,
+                                 const GLSceneProgram*& current) {
+  // The batch says whether its pixels sample the shadow map, mix in the fog and how many
+  // lights they add up.
+  unsigned features = pass.features | GLSceneProgram::PointLightsFor(b.pointLights);
+  if (!shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
+  if (!b.fogged) features &= ~unsigned(GLSceneProgram::FogMask);
+  GLSceneProgram& program =
+      SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow ? GLSceneProgram::Glow : 0u) |
+                   (b.mesh->flatFaces() ? GLSceneProgram::FlatFaces : 0u));
+  if (&program == current) return;
+  program.Use();
+  if (program.pass != pass.id) SetPassUniforms(program, pass);
+  current = &program;
+}
+
+void GLRenderer::DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b, const Viewpoint& from) {
+  // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
+  // without the groups of faces turned away from the view.
+  if (b.firstVisibleIndex >= 0)
+    DrawVisibleFaces(*b.mesh, b);
+  else if (b.instanceCount == 1)
+    DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
+  else
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instanceCount));
+}
+
+void GLRenderer::ScissorRows(const Rect& viewport, const ScreenRows& rows) {
+  glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(rows.bottom), static_cast<GLsizei>(viewport.width),
+            static_cast<GLsizei>(rows.top - rows.bottom));
 }
 
 void GLRenderer::HandOverToRasteriser(int triangles) {

@@ -12,6 +12,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/ShadowCasterCache.h"
+#include "engine/render/ShadowRows.h"
 #include "engine/render/ShadowTexelRect.h"
 
 namespace gc {
@@ -44,6 +45,7 @@ class GLRenderer final : public RenderServer {
     const RenderCamera* camera = nullptr;
     Rect pixels;
     Viewpoint from;
+    ScreenRows shadowRows;  // where the sun's shadow can fall; none when it casts none
   };
   const RenderLight* FindSun(const RenderScene& scene) const;
   // Works out the camera's views and draws its sun's map; false when it has no pixels.
@@ -72,6 +74,12 @@ class GLRenderer final : public RenderServer {
   // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
   int DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
                   const Viewpoint& from);
+  // A batch that reaches this many rows past where the sun's shadow falls is drawn in parts, and
+  // only its part in those rows samples the map.
+  static constexpr float kShadowSplitRows = 32.0f;
+  void UseSceneProgram(const RenderBatch& b, bool shadowed, const CameraPass& pass, const GLSceneProgram*& current);
+  void DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b, const Viewpoint& from);
+  static void ScissorRows(const Rect& viewport, const ScreenRows& rows);
   // Flushes the commands so far once enough triangles have been sent since the last flush.
   void HandOverToRasteriser(int triangles);
   // One instance of a mesh, leaving out its groups of faces that all turn away from the view.

@@ -22,6 +22,7 @@ struct RenderBatch {
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   float nearestDepth = 0.0f;  // of its first instance
+  Bounds bounds;              // round all its instances
   // A single instance whose hidden faces were culled draws only the indices from
   // ViewBatches::visibleIndices at firstVisibleIndex; -1 draws the whole mesh.
   int firstVisibleIndex = -1;
@@ -40,6 +41,10 @@ struct ViewBatches {
   // Around every visible surface that takes shadows; empty (no receivers) when receiverCount is 0.
   Bounds receivers;
   int receiverCount = 0;
+  // The sun's view: around every caster it draws that stands higher than the lowest receiver;
+  // empty when casterCount is 0.
+  Bounds casters;
+  int casterCount = 0;
 
   void Clear() {
     opaque.clear();
@@ -51,6 +56,8 @@ struct ViewBatches {
     triangles = 0;
     receivers = {};
     receiverCount = 0;
+    casters = {};
+    casterCount = 0;
   }
   const Bounds* receiverBounds() const { return receiverCount ? &receivers : nullptr; }
 };

@@ -137,6 +137,7 @@ SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int scre
                                             environment.shadowMapSize, receivers);
   View view{area.viewProjection, sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
   view.shadowResolution = area.resolution;
+  if (receivers) view.lowestReceiver = receivers->min().y;
   view.minRadius =
       ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize) * kDetailPixels;
   SetDetail(view, camera, px.height, kShadowDetailPixels);
@@ -222,8 +223,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   bool glow = !shadow && Glows(m);
   if (batches.empty() || !SameBatch(batches.back(), e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.pointLit))
     batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, 0,
-                       static_cast<uint32_t>(out.instances.size()), 0, e.depth});
+                       static_cast<uint32_t>(out.instances.size()), 0, e.depth, bounds_[e.index]});
   batches.back().instanceCount++;
+  batches.back().bounds.Encapsulate(bounds_[e.index]);
   out.triangles += e.mesh->triangleCount();
 
   InstanceData& d = out.instances.emplace_back();
@@ -286,6 +288,9 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
         if (out.receiverCount++ == 0) out.receivers = bounds_[i];
         else out.receivers.Encapsulate(bounds_[i]);
       }
+    } else if (bounds_[i].max().y > view.lowestReceiver) {
+      if (out.casterCount++ == 0) out.casters = bounds_[i];
+      else out.casters.Encapsulate(bounds_[i]);
     }
     // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
     bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);

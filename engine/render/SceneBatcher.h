@@ -39,6 +39,9 @@ class SceneBatcher {
     Vector3 detailEye;
     Vector3 detailForward = Vector3::forward();
     int shadowResolution = 0;  // the sun's view: texels a side of the map it is drawn into
+    // The sun's view: a caster nowhere higher than the lowest receiver shades none, so it is drawn
+    // but left out of the box round the casters (flat ground that casts, say).
+    float lowestReceiver = -std::numeric_limits<float>::infinity();
     // A camera's view: surfaces wholly farther along it than this take no shadow, and their
     // pixels skip the shadow map; 0 when the sun casts none.
     float shadowReach = 0.0f;

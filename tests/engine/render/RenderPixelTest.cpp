@@ -79,6 +79,27 @@ TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
     EXPECT_NEAR(Brightness(PixelOf(frame, {x - behind, 0, 0})), inTheSun, 0.02f) << behind << " m behind";
 }
 
+// Open ground runs from under the camera to a tower: only the rows where the tower's shadow can
+// fall sample the map, and the lit ground looks the same on both sides of where that begins.
+TEST_F(RenderPixelTest, GroundPastWhereShadowsFallIsLitAsTheGroundBesideThem) {
+  AddSun({50, 90, 0});
+  scene.cameras[0].position = {0, 6, -20};
+  scene.cameras[0].rotation = Quaternion::Euler(25, 0, 0);
+  Material grey;  // lit below white, so that a step in how it is lit would show
+  grey.color = {0.5f, 0.5f, 0.5f, 1};
+  Add(PrimitiveType::Plane, grey, Vector3::zero(), {20, 1, 20});
+  Add(PrimitiveType::Cube, grey, {0, 2, 5}, {2, 4, 2});
+  Image frame = Draw();
+  const RenderStats& stats = renderer_->stats();
+  EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls - stats.overlayDrawCalls, 4) << "the ground in three parts";
+  Color lit = PixelOf(frame, {-5, 0, -14});
+  for (float z = -14.0f; z < 20.0f; z += 0.5f) {
+    Color c = PixelOf(frame, {-5, 0, z});
+    EXPECT_NEAR(c.r, lit.r, 1.5f / 255.0f) << "ground at z " << z;
+  }
+  EXPECT_LT(Brightness(PixelOf(frame, {2.5f, 0, 5})), Brightness(lit) * 0.6f) << "the tower's shadow";
+}
+
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
   Material white;
   white.unlit = true;
