@@ -382,7 +382,15 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     ScreenRows band = pass->shadowRows;
     bool split = b.shadowed && std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >=
                                    kShadowSplitRows;
-    if (!split) {
+    bool byFacing = b.shadowed && b.instanceCount == 1 && b.firstVisibleIndex < 0 && !b.mesh->facingGroups().empty();
+    if (!split && byFacing) {
+      // Faces turned away from the sun get none of its light, so they need not sample its shadow.
+      Viewpoint sun{pass->eye, -pass->toSun, true};
+      for (bool sunward : {true, false}) {
+        UseSceneProgram(b, sunward, *pass, current);
+        draws += DrawFacing(*b.mesh, view.instances[b.firstInstance], from, &sun, sunward) ? 1 : 0;
+      }
+    } else if (!split) {
       UseSceneProgram(b, b.shadowed, *pass, current);
       DrawBatchGeometry(view, b, from);
       ++draws;
@@ -450,11 +458,12 @@ void GLRenderer::HandOverToRasteriser(int triangles) {
   flushTriangles_ = std::min(flushTriangles_ * 4, kFlushTriangles);
 }
 
-void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from) {
+bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,
+                            const Viewpoint* sun, bool sunward) {
   const auto& groups = mesh.facingGroups();
   if (groups.empty()) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
-    return;
+    return true;
   }
   Matrix4x4 model;
   std::memcpy(model.m, instance.model, sizeof model.m);
@@ -466,6 +475,7 @@ void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, cons
   uint32_t end = ~0u;
   for (const Mesh::FacingGroup& g : groups) {
     if (!CanFace(g, model, inverse, from)) continue;
+    if (sun && CanFace(g, model, inverse, *sun) != sunward) continue;
     if (g.firstIndex == end) {
       counts[ranges - 1] += static_cast<GLsizei>(g.indexCount);
     } else {
@@ -475,6 +485,7 @@ void GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, cons
     end = g.firstIndex + g.indexCount;
   }
   if (ranges) glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, ranges);
+  return ranges > 0;
 }
 
 Image GLRenderer::ReadPixels() {

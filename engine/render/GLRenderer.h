@@ -83,7 +83,10 @@ class GLRenderer final : public RenderServer {
   // Flushes the commands so far once enough triangles have been sent since the last flush.
   void HandOverToRasteriser(int triangles);
   // One instance of a mesh, leaving out its groups of faces that all turn away from the view.
-  void DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from);
+  // Given the sun, only the groups that turn towards it (sunward) or all away from it; returns
+  // whether it drew any.
+  bool DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,
+                  const Viewpoint* sun = nullptr, bool sunward = true);
   void SetBlend(RenderMode mode);
 
   GraphicsContext& context_;

@@ -1,3 +1,4 @@
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ShadowCasterCache.h"
 #include "engine/render/TextureLibrary.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -98,6 +99,32 @@ TEST_F(RenderPixelTest, GroundPastWhereShadowsFallIsLitAsTheGroundBesideThem) {
     EXPECT_NEAR(c.r, lit.r, 1.5f / 255.0f) << "ground at z " << z;
   }
   EXPECT_LT(Brightness(PixelOf(frame, {2.5f, 0, 5})), Brightness(lit) * 0.6f) << "the tower's shadow";
+}
+
+// A wall lit from its right and behind: its right face, turned to the sun, still takes the shadow
+// of a ball between it and the sun, and its front, turned away, is as dark as that shadow.
+TEST_F(RenderPixelTest, FacesTurnedAwayFromTheSunAreLitAsTheShadowsOnTheOthers) {
+  AddSun({40, 225, 0}).shadowStrength = 1.0f;
+  scene.cameras[0].position = {6, 3, -8};
+  scene.cameras[0].rotation = Quaternion::Euler(6.3f, -33.7f, 0);
+  scene.cameras[0].useOcclusionCulling = false;  // the wall drawn by its groups of faces
+  Material grey;
+  grey.color = {0.6f, 0.6f, 0.6f, 1};
+  // Stacked like a city block's houses, enough boxes for the mesh to group its faces.
+  MeshBuilder storeys;
+  for (int k = 0; k < 8; ++k)
+    storeys.AddBox(Matrix4x4::TRS({0, 0.25f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.5f, 2}));
+  std::shared_ptr<Mesh> wall = storeys.Build("wall");
+  scene.items.push_back({wall.get(), &grey, Matrix4x4::identity()});
+  Add(PrimitiveType::Sphere, grey, {2.5f, 3.5f, 0.8f}, {0.7f, 0.7f, 0.7f});
+  Image frame = Draw();
+  const RenderStats& stats = renderer_->stats();
+  EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls - stats.overlayDrawCalls, 3) << "the wall in two draws";
+  float lit = Brightness(PixelOf(frame, {1, 3.3f, 0.6f}));
+  float shadowed = Brightness(PixelOf(frame, {1, 1.75f, -0.7f}));
+  float away = Brightness(PixelOf(frame, {0, 2, -1}));
+  EXPECT_LT(shadowed, lit * 0.6f);
+  EXPECT_NEAR(away, shadowed, 2.0f / 255.0f);
 }
 
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
