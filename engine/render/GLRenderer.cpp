@@ -136,6 +136,8 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
       SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
   cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
   if (cameraView.shadowReach > 0.0f) {
+    cameraView.toSun = -sun->direction();
+
     batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
   }
@@ -336,10 +338,10 @@ void GLRenderer::UploadInstances(const ViewBatches& view) {
                view.visibleIndices.data(), GL_STREAM_DRAW);
 }
 
-void GLRenderer::DrawVisibleFaces(const Mesh& mesh, const RenderBatch& batch) {
+void GLRenderer::DrawVisibleFaces(const Mesh& mesh, uint32_t first, uint32_t count) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, visibleIndexBuffer_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.visibleIndexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<size_t>(batch.firstVisibleIndex) * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cache_->MeshIndexBuffer(mesh));
 }
 
@@ -361,6 +363,8 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   const GLSceneProgram* current = nullptr;
   for (const RenderBatch& b : batches) {
     if (b.firstVisibleIndex >= 0 && b.visibleIndexCount == 0) continue;  // every face hidden
+    // A mirrored placing turns the winding round: its outside still faces out.
+    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(cache_->MeshVertexArray(*b.mesh));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
@@ -383,7 +387,19 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     bool split = b.shadowed && std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >=
                                    kShadowSplitRows;
     bool byFacing = b.shadowed && b.instanceCount == 1 && b.firstVisibleIndex < 0 && !b.mesh->facingGroups().empty();
-    if (!split && byFacing) {
+    if (!split && b.shadowed && b.awayFromSunIndexCount > 0) {
+      // The faces sent last turn from the sun: its light adds nothing to them.
+      uint32_t first = static_cast<uint32_t>(b.firstVisibleIndex);
+      uint32_t sunward = b.visibleIndexCount - b.awayFromSunIndexCount;
+      if (sunward > 0) {
+        UseSceneProgram(b, true, *pass, current);
+        DrawVisibleFaces(*b.mesh, first, sunward);
+        ++draws;
+      }
+      UseSceneProgram(b, false, *pass, current);
+      DrawVisibleFaces(*b.mesh, first + sunward, b.awayFromSunIndexCount);
+      ++draws;
+    } else if (!split && byFacing) {
       // Faces turned away from the sun get none of its light, so they need not sample its shadow.
       Viewpoint sun{pass->eye, -pass->toSun, true};
       for (bool sunward : {true, false}) {
@@ -412,6 +428,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
                                                   : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
+  glFrontFace(GL_CW);
   return draws;
 }
 
@@ -435,7 +452,7 @@ void GLRenderer::DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b
   // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
   // without the groups of faces turned away from the view.
   if (b.firstVisibleIndex >= 0)
-    DrawVisibleFaces(*b.mesh, b);
+    DrawVisibleFaces(*b.mesh, static_cast<uint32_t>(b.firstVisibleIndex), b.visibleIndexCount);
   else if (b.instanceCount == 1)
     DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
   else

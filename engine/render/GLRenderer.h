@@ -69,8 +69,8 @@ class GLRenderer final : public RenderServer {
   void SetPassUniforms(GLSceneProgram& program, const CameraPass& pass);
   void SetLightTable(const GLSceneProgram& program, const std::vector<RenderLight>& lights);
   void UploadInstances(const ViewBatches& view);
-  // Draws the faces of a culled batch that are left, with the mesh's vertex array bound.
-  void DrawVisibleFaces(const Mesh& mesh, const RenderBatch& batch);
+  // Draws `count` of the faces the batcher sent, from `first`, with the mesh's vertex array bound.
+  void DrawVisibleFaces(const Mesh& mesh, uint32_t first, uint32_t count);
   // Colour passes choose the shader variant per batch; the shadow pass (null) keeps its own.
   int DrawBatches(const ViewBatches& view, const std::vector<RenderBatch>& batches, const CameraPass* pass,
                   const Viewpoint& from);

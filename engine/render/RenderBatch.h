@@ -18,6 +18,7 @@ struct RenderBatch {
   bool glow = false;  // some instance is emissive or unlit
   bool shadowed = false;  // its surfaces take the sun's shadow, so its pixels sample the map
   bool fogged = true;     // some of it lies where the fog has begun, so its pixels mix it in
+  bool mirrored = false;  // placed mirrored: its faces wind the other way round on screen
   int pointLights = 0;  // the most point and spot lights any of its instances adds up, pixel by pixel
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
@@ -27,6 +28,7 @@ struct RenderBatch {
   // ViewBatches::visibleIndices at firstVisibleIndex; -1 draws the whole mesh.
   int firstVisibleIndex = -1;
   uint32_t visibleIndexCount = 0;
+  uint32_t awayFromSunIndexCount = 0;  // the last of those, of faces the sun cannot light
 };
 
 // What one view (a camera, or the sun's shadow) draws this frame.

@@ -17,10 +17,11 @@ const Material& DefaultMaterial() {
 
 const Material& MaterialOf(const DrawItem& item) { return item.material ? *item.material : DefaultMaterial(); }
 
-bool SameBatch(const RenderBatch& b, const Mesh* mesh, const Texture* texture, RenderMode mode, bool glow,
-               bool shadowed, bool fogged, bool pointLit) {
-  return b.mesh == mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == shadowed &&
-         b.fogged == fogged && (b.pointLights > 0) == pointLit;
+// Whether the placing mirrors the mesh, which turns its faces' winding round on screen.
+bool Mirrors(const Matrix4x4& m) {
+  Vector3 c0 = m.MultiplyVector(Vector3::right()), c1 = m.MultiplyVector(Vector3::up()),
+          c2 = m.MultiplyVector(Vector3::forward());
+  return Vector3::Dot(Vector3::Cross(c0, c1), c2) < 0.0f;
 }
 
 bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
@@ -221,8 +222,12 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
   auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
   bool glow = !shadow && Glows(m);
-  if (batches.empty() || !SameBatch(batches.back(), e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.pointLit))
-    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, 0,
+  auto same = [&](const RenderBatch& b) {
+    return b.mesh == e.mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == e.shadowed &&
+           b.fogged == e.fogged && b.mirrored == e.mirrored && (b.pointLights > 0) == e.pointLit;
+  };
+  if (batches.empty() || !same(batches.back()))
+    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.mirrored, 0,
                        static_cast<uint32_t>(out.instances.size()), 0, e.depth, bounds_[e.index]});
   batches.back().instanceCount++;
   batches.back().bounds.Encapsulate(bounds_[e.index]);
@@ -294,11 +299,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
     }
     // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
     bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);
-    uint64_t look = view.shadowCasters ? 0
-                                       : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 6) |
-                                             (fogged ? 32u : 0u) | (pointLit ? 16u : 0u) |
-                                             (shadowed ? 8u : 0u) | (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode);
-    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, pointLit, textureAsColour};
+    bool mirrored = Mirrors(item.localToWorld);
+    uint64_t look = (mirrored ? 64u : 0u) |
+                    (view.shadowCasters ? 0
+                                        : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 7) |
+                                              (fogged ? 32u : 0u) | (pointLit ? 16u : 0u) | (shadowed ? 8u : 0u) |
+                                              (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode));
+    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, mirrored, pointLit, textureAsColour};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());
@@ -322,36 +329,38 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
 
 void SceneBatcher::CullHiddenBoxes(const View& view, ViewBatches& out) {
   // Over the roofs few boxes hide others, and testing them all costs more of the frame than it
-  // saves: then the next views are drawn whole, and culling is tried again after them.
-  if (occlusionRest_ > 0) {
+  // saves: then the next views send every box untested, and testing is tried again after them.
+  bool test = occlusionRest_ == 0;
+  if (test) {
+    occlusion_.Reset(view.viewProjection, view.occlusionWidth, view.occlusionHeight);
+    boxesTested_ = boxesHidden_ = 0;
+  } else {
     --occlusionRest_;
-    return;
   }
-  occlusion_.Reset(view.viewProjection, view.occlusionWidth, view.occlusionHeight);
-  boxesTested_ = boxesHidden_ = 0;
   for (RenderBatch& b : out.opaque)
-    if (b.instanceCount == 1 && !b.mesh->boxes().empty()) CullHiddenBoxes(view, b, out);
-  if (boxesHidden_ * kWorthCulling < boxesTested_) occlusionRest_ = kRestViews;
+    if (b.instanceCount == 1 && !b.mesh->boxes().empty()) SendBoxFaces(view, test, b, out);
+  if (test && boxesHidden_ * kWorthCulling < boxesTested_) occlusionRest_ = kRestViews;
 }
 
-void SceneBatcher::CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBatches& out) {
+void SceneBatcher::SendBoxFaces(const View& view, bool test, RenderBatch& batch, ViewBatches& out) {
   Matrix4x4 model;
   std::memcpy(model.m, out.instances[batch.firstInstance].model, sizeof model.m);
   occlusion_.SetModel(model);
   // In the mesh's own space, where its boxes are: which side of a face the eye is on does not
-  // change with the placing, but a mirroring placement turns the rasteriser's culling round.
+  // change with the placing (a mirrored one is drawn with its winding turned round).
   Matrix4x4 toMesh = model.inverse();
   Vector3 eye = toMesh.MultiplyPoint3x4(view.eye);
   Vector3 forward = toMesh.MultiplyVector(view.forward);
-  Vector3 c0 = model.MultiplyVector(Vector3::right()), c1 = model.MultiplyVector(Vector3::up()),
-          c2 = model.MultiplyVector(Vector3::forward());
-  float facingSign = Vector3::Dot(Vector3::Cross(c0, c1), c2) < 0.0f ? -1.0f : 1.0f;
-  bool mirrored = facingSign < 0.0f;
+  // A side turns from the sun where its normal meets the sun's direction below zero, placed or not.
+  Vector3 toSun = toMesh.MultiplyVector(view.toSun);
+  float edgeOn = 1e-4f * toSun.magnitude();
   const Mesh& mesh = *batch.mesh;
   batch.firstVisibleIndex = static_cast<int>(out.visibleIndices.size());
-  auto send = [&](uint32_t firstIndex, uint32_t count) {
+  awayFromSun_.clear();
+  auto send = [&](uint32_t firstIndex, uint32_t count, bool sunward) {
     auto first = mesh.indices().begin() + firstIndex;
-    out.visibleIndices.insert(out.visibleIndices.end(), first, first + count);
+    std::vector<uint32_t>& to = sunward ? out.visibleIndices : awayFromSun_;
+    to.insert(to.end(), first, first + count);
   };
   // Boxes near first, each tested against the nearer ones and then added; of those not hidden,
   // the faces the rasteriser would draw are sent.
@@ -362,20 +371,23 @@ void SceneBatcher::CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBat
   for (const BoxByDepth& entry : byDepth_) {
     const Mesh::Box& box = *entry.box;
     Vector3 lo = box.bounds.min(), hi = box.bounds.max();
-    // The rasteriser draws the faces on the sides the eye is past (those it is not, when the
-    // placing mirrors): together they cover the box's outline unless one of them is missing.
+    // The rasteriser draws the faces on the sides the eye is past: together they cover the box's
+    // outline unless one of them is missing.
     const bool past[6] = {eye.x > hi.x, eye.x < lo.x, eye.y > hi.y, eye.y < lo.y, eye.z > hi.z, eye.z < lo.z};
     bool seesInside = false;
     for (int side = 0; side < 6; ++side)
-      seesInside = seesInside || (past[side] != mirrored && !(box.sides & (1u << side)));
-    ++boxesTested_;
-    if (occlusion_.TestAndAdd(lo, hi, eye, !seesInside)) {
-      ++boxesHidden_;
-      continue;
+      seesInside = seesInside || (past[side] && !(box.sides & (1u << side)));
+    if (test) {
+      ++boxesTested_;
+      if (occlusion_.TestAndAdd(lo, hi, eye, !seesInside)) {
+        ++boxesHidden_;
+        continue;
+      }
     }
     for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k) {
       const Mesh::BoxFace& f = mesh.boxFaces()[k];
-      if (past[f.side] != mirrored) send(f.firstIndex, f.indexCount);
+      float toward = (f.side % 2 == 0 ? 1.0f : -1.0f) * toSun[f.side / 2];
+      if (past[f.side]) send(f.firstIndex, f.indexCount, toward >= -edgeOn);
     }
   }
   // Faces in no box are sent when they turn to the eye, or only plainly away: one seen edge on
@@ -383,8 +395,12 @@ void SceneBatcher::CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBat
   for (uint32_t i : mesh.looseFaces()) {
     const Mesh::Face& f = mesh.faces()[i];
     Vector3 toEye = eye - f.corners[0];
-    if (facingSign * Vector3::Dot(f.normal, toEye) >= -1e-4f * toEye.magnitude()) send(f.firstIndex, f.indexCount());
+    if (Vector3::Dot(f.normal, toEye) >= -1e-4f * toEye.magnitude())
+      send(f.firstIndex, f.indexCount(), Vector3::Dot(f.normal, toSun) >= -edgeOn);
   }
+  // Those turned from the sun last, so they can be drawn without sampling its shadow.
+  out.visibleIndices.insert(out.visibleIndices.end(), awayFromSun_.begin(), awayFromSun_.end());
+  batch.awayFromSunIndexCount = static_cast<uint32_t>(awayFromSun_.size());
   batch.visibleIndexCount = static_cast<uint32_t>(out.visibleIndices.size()) - static_cast<uint32_t>(batch.firstVisibleIndex);
   out.triangles -= mesh.triangleCount() - static_cast<int>(batch.visibleIndexCount / 3);
 }

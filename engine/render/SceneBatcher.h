@@ -59,6 +59,9 @@ class SceneBatcher {
     // block) that nearer ones hide are culled. 0 culls none.
     int occlusionWidth = 0;
     int occlusionHeight = 0;
+    // A camera's view: towards the sun that casts shadows (zero for none): the faces of those
+    // meshes that turn from it are sent apart, to be drawn without its shadow map.
+    Vector3 toSun;
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
@@ -99,16 +102,19 @@ class SceneBatcher {
     uint32_t index;
     bool shadowed;
     bool fogged;
+    bool mirrored;
     bool pointLit;
     bool textureAsColour;  // so far that its texture shows one colour: drawn in it, unsampled
   };
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;
   void Emit(const SortEntry& e, bool shadow, ViewBatches& out) const;
-  // Leaves out of each single box mesh (a city block) the boxes nearer ones hide, near batches
-  // first, so what they hide is known when the far ones come.
+  // Sends of each single box mesh (a city block) the faces the eye sees, box by box near first,
+  // leaving out the boxes nearer ones hide; near batches first, so what they hide is known when
+  // the far ones come.
   void CullHiddenBoxes(const View& view, ViewBatches& out);
-  void CullHiddenBoxes(const View& view, RenderBatch& batch, ViewBatches& out);
+  // One batch's faces; untested (`test` false), no box counts as hidden.
+  void SendBoxFaces(const View& view, bool test, RenderBatch& batch, ViewBatches& out);
   // Returns how many it picked.
   int PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
 
@@ -118,8 +124,8 @@ class SceneBatcher {
   std::vector<SortEntry> opaque_, transparent_;
   std::vector<Bounds> casterBounds_;
   OcclusionBuffer occlusion_;
-  // Culling hidden boxes pays while at least one in kWorthCulling of those tested is hidden;
-  // when fewer are, the next kRestViews camera views skip it.
+  // Testing for hidden boxes pays while at least one in kWorthCulling of those tested is hidden;
+  // when fewer are, the next kRestViews camera views skip it and send every box.
   static constexpr int kWorthCulling = 4;
   static constexpr int kRestViews = 15;
   int occlusionRest_ = 0;
@@ -129,6 +135,7 @@ class SceneBatcher {
     const Mesh::Box* box;
   };
   std::vector<BoxByDepth> byDepth_;
+  std::vector<uint32_t> awayFromSun_;  // the batch at hand's faces turned from the sun
 };
 
 }  // namespace gc

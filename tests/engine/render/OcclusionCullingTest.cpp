@@ -175,40 +175,38 @@ TEST_F(HiddenBoxCullingTest, FacesOfBoxesBehindNearerOnesAreNotSent) {
   EXPECT_EQ(Draw(false).opaque.at(0).firstVisibleIndex, -1);
 }
 
-TEST_F(HiddenBoxCullingTest, AViewWhereFewBoxesAreHiddenRestsFromCullingForAWhile) {
+TEST_F(HiddenBoxCullingTest, AViewWhereFewBoxesAreHiddenRestsFromTestingForAWhile) {
   Build();
   // Straight down from high above, no box stands before another: the test is not worth its cost.
-  RenderCamera camera;
-  camera.position = {0, 300, -20};
-  camera.rotation = Quaternion::Euler(90, 0, 0);
-  auto culled = [&] {
-    ViewBatches out;
-    batcher.BeginFrame(items);
-    batcher.Build(SceneBatcher::CameraView(camera, 320, 180), {}, out);
-    return out.opaque.at(0).firstVisibleIndex >= 0;
-  };
-  EXPECT_TRUE(culled());
-  int rested = 0;
-  while (!culled() && rested < 100) ++rested;
-  EXPECT_EQ(rested, 15);
+  RenderCamera above;
+  above.position = {0, 300, -20};
+  above.rotation = Quaternion::Euler(90, 0, 0);
+  ViewBatches out;
+  batcher.BeginFrame(items);
+  batcher.Build(SceneBatcher::CameraView(above, 320, 180), {}, out);
+  // The next views still send each box's faces turned to the eye, but test none: from the street
+  // the far row behind the wall is sent too, until testing starts again.
+  int untested = 0;
+  while (DrawnBoxes(Draw()).count(200) && untested < 100) ++untested;
+  EXPECT_EQ(untested, 15);
 }
 
-// The rasteriser's own culling of faces turned away flips with a mirroring placement (it then
-// draws the far faces of each box); what is sent must flip with it, and a box whose missing floor
-// would then show is no occluder.
-TEST_F(HiddenBoxCullingTest, AMirroredBlockSendsTheFacesTheRasteriserDraws) {
+// A mirroring placement is drawn with its winding turned round, so the same faces show as
+// unmirrored: the eye's side of each box, and behind the wall nothing.
+TEST_F(HiddenBoxCullingTest, AMirroredBlockIsCulledLikeAPlainOne) {
   Build(true);
   ViewBatches view = Draw();
   const RenderBatch& b = view.opaque.at(0);
   ASSERT_GE(b.firstVisibleIndex, 0);
+  EXPECT_TRUE(b.mirrored);
   std::set<int> wallSides;
   for (uint32_t k = 0; k < b.visibleIndexCount; ++k) {
     const Vertex& v = block->vertices()[view.visibleIndices[static_cast<size_t>(b.firstVisibleIndex) + k]];
     if (v.position.z > 10) continue;
     wallSides.insert(v.normal.x > 0.5f ? 0 : v.normal.x < -0.5f ? 1 : v.normal.y > 0.5f ? 2 : v.normal.z > 0.5f ? 4 : 5);
   }
-  EXPECT_EQ(wallSides, (std::set<int>{0, 1, 2, 4}));  // all but the front the eye faces (and the floor it lacks)
-  EXPECT_TRUE(DrawnBoxes(view).count(200));  // the wall's open floor would show: it hides nothing
+  EXPECT_EQ(wallSides, (std::set<int>{5}));  // its front alone
+  EXPECT_FALSE(DrawnBoxes(view).count(200));
 }
 
 class OcclusionPixelTest : public RenderFixture {};

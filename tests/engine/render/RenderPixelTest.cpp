@@ -102,29 +102,49 @@ TEST_F(RenderPixelTest, GroundPastWhereShadowsFallIsLitAsTheGroundBesideThem) {
 }
 
 // A wall lit from its right and behind: its right face, turned to the sun, still takes the shadow
-// of a ball between it and the sun, and its front, turned away, is as dark as that shadow.
+// of a ball between it and the sun, and its front, turned away, is as dark as that shadow; drawn
+// by its groups of faces or by the faces the culling sends.
 TEST_F(RenderPixelTest, FacesTurnedAwayFromTheSunAreLitAsTheShadowsOnTheOthers) {
   AddSun({40, 225, 0}).shadowStrength = 1.0f;
   scene.cameras[0].position = {6, 3, -8};
   scene.cameras[0].rotation = Quaternion::Euler(6.3f, -33.7f, 0);
-  scene.cameras[0].useOcclusionCulling = false;  // the wall drawn by its groups of faces
   Material grey;
   grey.color = {0.6f, 0.6f, 0.6f, 1};
-  // Stacked like a city block's houses, enough boxes for the mesh to group its faces.
+  // Storeys a centimetre apart, like a city block's houses: enough boxes for the mesh to group
+  // its faces, each a box of its own for the culling.
   MeshBuilder storeys;
   for (int k = 0; k < 8; ++k)
-    storeys.AddBox(Matrix4x4::TRS({0, 0.25f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.5f, 2}));
+    storeys.AddBox(Matrix4x4::TRS({0, 0.245f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.49f, 2}));
   std::shared_ptr<Mesh> wall = storeys.Build("wall");
+  ASSERT_EQ(wall->boxes().size(), 8u);
   scene.items.push_back({wall.get(), &grey, Matrix4x4::identity()});
   Add(PrimitiveType::Sphere, grey, {2.5f, 3.5f, 0.8f}, {0.7f, 0.7f, 0.7f});
-  Image frame = Draw();
-  const RenderStats& stats = renderer_->stats();
-  EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls - stats.overlayDrawCalls, 3) << "the wall in two draws";
-  float lit = Brightness(PixelOf(frame, {1, 3.3f, 0.6f}));
-  float shadowed = Brightness(PixelOf(frame, {1, 1.75f, -0.7f}));
-  float away = Brightness(PixelOf(frame, {0, 2, -1}));
-  EXPECT_LT(shadowed, lit * 0.6f);
-  EXPECT_NEAR(away, shadowed, 2.0f / 255.0f);
+  for (bool culling : {false, true}) {
+    scene.cameras[0].useOcclusionCulling = culling;
+    Image frame = Draw();
+    const RenderStats& stats = renderer_->stats();
+    EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls - stats.overlayDrawCalls, 3) << "the wall in two draws";
+    float lit = Brightness(PixelOf(frame, {1, 3.3f, 0.6f}));
+    float shadowed = Brightness(PixelOf(frame, {1, 1.75f, -0.7f}));
+    float away = Brightness(PixelOf(frame, {0, 2.2f, -1}));
+    EXPECT_LT(shadowed, lit * 0.6f) << "culling " << culling;
+    EXPECT_NEAR(away, shadowed, 2.0f / 255.0f) << "culling " << culling;
+  }
+}
+
+// A box placed mirrored is the same box: its outside still faces out and takes the light.
+TEST_F(RenderPixelTest, AMirroredBoxLooksLikeThePlainOne) {
+  AddSun({30, -60, 0});
+  scene.cameras[0].position = {4, 3, -8};
+  scene.cameras[0].rotation = Quaternion::Euler(15, -25, 0);
+  Material grey;
+  grey.color = {0.6f, 0.6f, 0.6f, 1};
+  Add(PrimitiveType::Cube, grey, Vector3::zero(), {2, 2, 2});
+  Image plain = Draw();
+  scene.items.back().localToWorld = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {-2, 2, 2});
+  Image mirrored = Draw();
+  EXPECT_GT(Brightness(Centre(plain)), 0.1f);
+  EXPECT_EQ(mirrored.pixels(), plain.pixels());
 }
 
 TEST_F(RenderPixelTest, FogTintsWhatIsFarAndLeavesWhatIsNear) {
