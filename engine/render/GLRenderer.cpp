@@ -137,7 +137,6 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
   cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
   if (cameraView.shadowReach > 0.0f) {
     cameraView.toSun = -sun->direction();
-
     batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
   }
@@ -382,53 +381,74 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
       continue;
     }
     glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
-    ScreenRows rows = RowsOf(b.bounds, pass->viewProjection, pass->pixels);
-    ScreenRows band = pass->shadowRows;
-    bool split = b.shadowed && std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >=
-                                   kShadowSplitRows;
-    bool byFacing = b.shadowed && b.instanceCount == 1 && b.firstVisibleIndex < 0 && !b.mesh->facingGroups().empty();
-    if (!split && b.shadowed && b.awayFromSunIndexCount > 0) {
-      // The faces sent last turn from the sun: its light adds nothing to them.
-      uint32_t first = static_cast<uint32_t>(b.firstVisibleIndex);
-      uint32_t sunward = b.visibleIndexCount - b.awayFromSunIndexCount;
-      if (sunward > 0) {
-        UseSceneProgram(b, true, *pass, current);
-        DrawVisibleFaces(*b.mesh, first, sunward);
-        ++draws;
-      }
-      UseSceneProgram(b, false, *pass, current);
-      DrawVisibleFaces(*b.mesh, first + sunward, b.awayFromSunIndexCount);
-      ++draws;
-    } else if (!split && byFacing) {
-      // Faces turned away from the sun get none of its light, so they need not sample its shadow.
-      Viewpoint sun{pass->eye, -pass->toSun, true};
-      for (bool sunward : {true, false}) {
-        UseSceneProgram(b, sunward, *pass, current);
-        draws += DrawFacing(*b.mesh, view.instances[b.firstInstance], from, &sun, sunward) ? 1 : 0;
-      }
-    } else if (!split) {
-      UseSceneProgram(b, b.shadowed, *pass, current);
-      DrawBatchGeometry(view, b, from);
-      ++draws;
-    } else {
-      // A wide surface (the ground) samples the shadow map only in the rows where shadows fall.
-      glEnable(GL_SCISSOR_TEST);
-      const ScreenRows parts[] = {{rows.bottom, std::min(band.bottom, rows.top)},
-                                  {std::max(band.bottom, rows.bottom), std::min(band.top, rows.top)},
-                                  {std::max(band.top, rows.bottom), rows.top}};
-      for (int k = 0; k < 3; ++k) {
-        if (parts[k].empty()) continue;
-        ScissorRows(pass->pixels, parts[k]);
-        UseSceneProgram(b, k == 1, *pass, current);
-        DrawBatchGeometry(view, b, from);
-        ++draws;
-      }
-      glDisable(GL_SCISSOR_TEST);
-    }
+    draws += DrawLitBatch(view, b, *pass, from, current);
     HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
                                                   : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   glFrontFace(GL_CW);
+  return draws;
+}
+
+int GLRenderer::DrawLitBatch(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass,
+                             const Viewpoint& from, const GLSceneProgram*& current) {
+  if (b.shadowed) {
+    ScreenRows rows = RowsOf(b.bounds, pass.viewProjection, pass.pixels);
+    const ScreenRows& band = pass.shadowRows;
+    if (std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >= kShadowSplitRows)
+      return DrawByShadowRows(view, b, rows, pass, from, current);
+    if (b.awayFromSunIndexCount > 0) return DrawSunwardFacesFirst(b, pass, current);
+    if (b.instanceCount == 1 && b.firstVisibleIndex < 0 && !b.mesh->facingGroups().empty())
+      return DrawFacingGroupsBySun(view, b, pass, from, current);
+  }
+  UseSceneProgram(b, b.shadowed, pass, current);
+  DrawBatchGeometry(view, b, from);
+  return 1;
+}
+
+int GLRenderer::DrawByShadowRows(const ViewBatches& view, const RenderBatch& b, const ScreenRows& rows,
+                                 const CameraPass& pass, const Viewpoint& from, const GLSceneProgram*& current) {
+  // A wide surface (the ground) samples the shadow map only in the rows where shadows fall.
+  const ScreenRows& band = pass.shadowRows;
+  const ScreenRows parts[] = {{rows.bottom, std::min(band.bottom, rows.top)},
+                              {std::max(band.bottom, rows.bottom), std::min(band.top, rows.top)},
+                              {std::max(band.top, rows.bottom), rows.top}};
+  int draws = 0;
+  glEnable(GL_SCISSOR_TEST);
+  for (int k = 0; k < 3; ++k) {
+    if (parts[k].empty()) continue;
+    ScissorRows(pass.pixels, parts[k]);
+    UseSceneProgram(b, k == 1, pass, current);
+    DrawBatchGeometry(view, b, from);
+    ++draws;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return draws;
+}
+
+int GLRenderer::DrawSunwardFacesFirst(const RenderBatch& b, const CameraPass& pass, const GLSceneProgram*& current) {
+  // The faces sent last turn from the sun: its light adds nothing to them.
+  uint32_t first = static_cast<uint32_t>(b.firstVisibleIndex);
+  uint32_t sunward = b.visibleIndexCount - b.awayFromSunIndexCount;
+  int draws = 0;
+  if (sunward > 0) {
+    UseSceneProgram(b, true, pass, current);
+    DrawVisibleFaces(*b.mesh, first, sunward);
+    ++draws;
+  }
+  UseSceneProgram(b, false, pass, current);
+  DrawVisibleFaces(*b.mesh, first + sunward, b.awayFromSunIndexCount);
+  return draws + 1;
+}
+
+int GLRenderer::DrawFacingGroupsBySun(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass,
+                                      const Viewpoint& from, const GLSceneProgram*& current) {
+  // Faces turned away from the sun get none of its light, so they need not sample its shadow.
+  Viewpoint sun{pass.eye, -pass.toSun, true};
+  int draws = 0;
+  for (bool sunward : {true, false}) {
+    UseSceneProgram(b, sunward, pass, current);
+    draws += DrawFacing(*b.mesh, view.instances[b.firstInstance], from, &sun, sunward) ? 1 : 0;
+  }
   return draws;
 }
 

@@ -77,6 +77,14 @@ class GLRenderer final : public RenderServer {
   // A batch that reaches this many rows past where the sun's shadow falls is drawn in parts, and
   // only its part in those rows samples the map.
   static constexpr float kShadowSplitRows = 32.0f;
+  // A colour pass's batch, in as many draws as its shadow sampling needs; returns how many.
+  int DrawLitBatch(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass, const Viewpoint& from,
+                   const GLSceneProgram*& current);
+  int DrawByShadowRows(const ViewBatches& view, const RenderBatch& b, const ScreenRows& rows, const CameraPass& pass,
+                       const Viewpoint& from, const GLSceneProgram*& current);
+  int DrawSunwardFacesFirst(const RenderBatch& b, const CameraPass& pass, const GLSceneProgram*& current);
+  int DrawFacingGroupsBySun(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass,
+                            const Viewpoint& from, const GLSceneProgram*& current);
   void UseSceneProgram(const RenderBatch& b, bool shadowed, const CameraPass& pass, const GLSceneProgram*& current);
   void DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b, const Viewpoint& from);
   static void ScissorRows(const Rect& viewport, const ScreenRows& rows);
