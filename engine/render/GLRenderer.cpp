@@ -397,7 +397,9 @@ int GLRenderer::DrawLitBatch(const ViewBatches& view, const RenderBatch& b, cons
     if (std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >= kShadowSplitRows)
       return DrawByShadowRows(view, b, rows, pass, from, current);
     if (b.awayFromSunIndexCount > 0) return DrawSunwardFacesFirst(b, pass, current);
-    if (b.instanceCount == 1 && b.firstVisibleIndex < 0 && !b.mesh->facingGroups().empty())
+    // Blended faces keep the mesh's own order.
+    if (b.mode == RenderMode::Opaque && b.instanceCount == 1 && b.firstVisibleIndex < 0 &&
+        !b.mesh->facingGroups().empty())
       return DrawFacingGroupsBySun(view, b, pass, from, current);
   }
   UseSceneProgram(b, b.shadowed, pass, current);
