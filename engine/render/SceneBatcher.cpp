@@ -345,7 +345,7 @@ void SceneBatcher::CullHiddenBoxes(const View& view, ViewBatches& out) {
 void SceneBatcher::SendBoxFaces(const View& view, bool test, RenderBatch& batch, ViewBatches& out) {
   Matrix4x4 model;
   std::memcpy(model.m, out.instances[batch.firstInstance].model, sizeof model.m);
-  occlusion_.SetModel(model);
+  if (test) occlusion_.SetModel(model);
   // In the mesh's own space, where its boxes are: which side of a face the eye is on does not
   // change with the placing (a mirrored one is drawn with its winding turned round).
   Matrix4x4 toMesh = model.inverse();

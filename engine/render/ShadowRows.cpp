@@ -6,11 +6,11 @@
 namespace gc {
 
 ScreenRows RowsOf(const Bounds& box, const Matrix4x4& viewProjection, const Rect& viewport) {
+  const Matrix4x4& m = viewProjection;
   Vector3 lo = box.min(), hi = box.max();
   float bottom = viewport.yMax(), top = viewport.yMin();
   for (int corner = 0; corner < 8; ++corner) {
     Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    const Matrix4x4& m = viewProjection;
     float w = m.At(3, 0) * p.x + m.At(3, 1) * p.y + m.At(3, 2) * p.z + m.At(3, 3);
     if (w <= 1e-4f) return ScreenRows::Whole(viewport);
     float y = m.At(1, 0) * p.x + m.At(1, 1) * p.y + m.At(1, 2) * p.z + m.At(1, 3);
