@@ -55,8 +55,9 @@ class SceneBatcher {
     // (the sun's view takes those the camera sees), and whether textures blur into one colour.
     float pixelSize = 0.0f;
     float pixelSizePerDepth = 0.0f;
-    // A perspective camera's viewport in pixels: the faces of single meshes of boxes (a city
-    // block) that nearer ones hide are culled. 0 culls none.
+    // A perspective camera's viewport in pixels: single meshes of boxes (a city block) send only
+    // the faces the eye sees, box by box near first, leaving out boxes nearer ones hide. 0 draws
+    // them whole.
     int occlusionWidth = 0;
     int occlusionHeight = 0;
     // A camera's view: towards the sun that casts shadows (zero for none): the faces of those
