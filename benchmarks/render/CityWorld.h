@@ -25,6 +25,7 @@ class CityWorld {
   World& world() { return *world_; }
   // Buildings whose boxes are inside the camera's view, counted one by one.
   int VisibleBuildings(int width, int height) const;
+  const std::vector<Bounds>& buildings() const { return buildingBounds_; }
 
  private:
   void BuildCity();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "benchmarks/render/BareBoxes.h"
 #include "benchmarks/render/BatchOnlyServer.h"
 #include "benchmarks/render/BenchDisplay.h"
 #include "benchmarks/render/CityWorld.h"
@@ -29,6 +30,7 @@ constexpr const char* kChildFlag = "GC_RENDER_BENCH_CHILD";
 
 struct Results {
   double fps = 0, cpuMs = 0;
+  double bareFps = 0, bareFrames = 0, bareSeconds = 0;
   int drawCalls = 0;
 } results;
 
@@ -106,6 +108,32 @@ double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   return fps;
 }
 
+// For scale: the city's 2,000 buildings as bare lit boxes in one instanced draw, from the same
+// camera into the same window, timed before and after the city frames so that the host's drift
+// during the run falls on both alike.
+void BareBoxesFrame(benchmark::State& state) {
+  DrawTarget& target = TheTarget();
+  BareBoxes boxes(City().buildings());
+  Matrix4x4 viewProjection = Camera::main()->ToRenderCamera().ViewProjection(kWidth, kHeight);
+  auto frame = [&] {
+    boxes.Draw(viewProjection, kWidth, kHeight);
+    target.context->SwapBuffers();
+  };
+  for (int i = 0; i < 10; ++i) frame();
+  double seconds = 0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    frame();
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  results.bareFrames += static_cast<double>(state.iterations());
+  results.bareSeconds += seconds;
+  results.bareFps = results.bareFrames / results.bareSeconds;
+  state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
+  state.SetLabel(target.where);
+}
+BENCHMARK(BareBoxesFrame)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);  // before the city
+
 // The city view of the figures, from a camera standing still.
 void CityFrame(benchmark::State& state) {
   results.fps = DrawFrames(state, [] {});
@@ -153,6 +181,7 @@ void CityFrameCpu(benchmark::State& state) {
   RenderService::Of(world).SetServer(nullptr);
 }
 BENCHMARK(CityFrameCpu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BareBoxesFrame)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);  // and after it
 
 // Keeps the CPU benchmark's mean time per iteration as the figure.
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -164,20 +193,29 @@ class FigureReporter : public benchmark::ConsoleReporter {
   }
 };
 
-// Runs this program again with Mesa limited to two threads and reads its frame rate back.
-double TwoThreadFps(const char* self) {
+// Runs this program again with Mesa limited to two threads and reads its rates back.
+Results TwoThreadRates(const char* self) {
   std::string command = std::string("LP_NUM_THREADS=2 ") + kChildFlag + "=1 '" + self +
-                        "' --benchmark_filter=^CityFrame/ --benchmark_color=false 2>/dev/null";
+                        "' --benchmark_filter='^(CityFrame|BareBoxesFrame)/' --benchmark_color=false 2>/dev/null";
+  Results rates;
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return 0;
+  if (!pipe) return rates;
   char line[512];
-  double fps = 0;
   while (std::fgets(line, sizeof line, pipe)) {
     std::fputs(line, stdout);
-    if (const char* found = std::strstr(line, "child-fps:")) std::sscanf(found, "child-fps: %lf", &fps);
+    if (const char* found = std::strstr(line, "child-fps:")) std::sscanf(found, "child-fps: %lf", &rates.fps);
+    if (const char* found = std::strstr(line, "child-bare-fps:"))
+      std::sscanf(found, "child-bare-fps: %lf", &rates.bareFps);
   }
   pclose(pipe);
-  return fps;
+  return rates;
+}
+
+// How the city frame compares with the bare boxes on this machine at this hour.
+void PrintScale(const char* threads, double cityFps, double bareFps) {
+  if (cityFps <= 0 || bareFps <= 0) return;
+  std::printf("for scale (%s): bare boxes %.2f fps, the city frame takes %.2fx as long\n", threads, bareFps,
+              bareFps / cityFps);
 }
 
 }  // namespace
@@ -191,14 +229,17 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (child) {
     std::printf("child-fps: %.2f\n", results.fps);
+    std::printf("child-bare-fps: %.2f\n", results.bareFps);
     return 0;
   }
   std::printf("rendered to: %s\n", TheTarget().where.c_str());
   std::printf("== the same city with LP_NUM_THREADS=2\n");
   std::fflush(stdout);
-  double twoThreads = TwoThreadFps(argv[0]);
+  Results twoThreads = TwoThreadRates(argv[0]);
+  PrintScale("Mesa's threads", results.fps, results.bareFps);
+  PrintScale("2 threads", twoThreads.fps, twoThreads.bareFps);
   PrintFigure("render.city_fps", results.fps, "fps", Target::AtLeast, 60);
-  PrintFigure("render.city_fps_2threads", twoThreads, "fps", Target::AtLeast, 30);
+  PrintFigure("render.city_fps_2threads", twoThreads.fps, "fps", Target::AtLeast, 30);
   PrintFigure("render.city_draw_calls", results.drawCalls, "draws", Target::AtMost, 200);
   PrintFigure("render.frame_cpu_ms", results.cpuMs, "ms", Target::AtMost, 2);
   benchmark::Shutdown();

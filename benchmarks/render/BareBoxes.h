@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/GLProgram.h"
+
+namespace gc::bench {
+
+// The least a GL program can do to show a set of boxes: one instanced draw of a lit cube with
+// a plain sun-and-ambient shader, no textures, shadows, fog or interface. Timed in the same run
+// as the city, it tells how fast this machine's rasteriser is at the hour of the measurement.
+class BareBoxes {
+ public:
+  explicit BareBoxes(const std::vector<Bounds>& boxes);
+  ~BareBoxes();
+  BareBoxes(const BareBoxes&) = delete;
+  BareBoxes& operator=(const BareBoxes&) = delete;
+
+  // Clears the bound framebuffer's viewport and draws the boxes as seen through viewProjection.
+  // Sets the depth, culling and blending it needs and leaves the winding as it found it.
+  void Draw(const Matrix4x4& viewProjection, int width, int height) const;
+
+ private:
+  GLProgram program_;
+  int viewProjection_;
+  unsigned vertexArray_ = 0, buffers_[3] = {};
+  int boxCount_;
+};
+
+}  // namespace gc::bench
