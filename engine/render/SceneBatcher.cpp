@@ -28,6 +28,14 @@ bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emi
 
 float Sqr(float v) { return v * v; }
 
+// A flat surface below the eye (the ground, a road) hides only what lies under it. Drawn after
+// what stands on it, it is never shaded where those hide it.
+bool FlatBelowEye(const RenderBatch& b, Vector3 eye) {
+  constexpr float kFlatness = 0.05f;  // height to breadth
+  const Vector3& e = b.bounds.extents;
+  return e.y <= kFlatness * std::max(e.x, e.z) && b.bounds.max().y < eye.y;
+}
+
 bool Reaches(const RenderLight& l, const Bounds& b) { return b.SqrDistance(l.position) <= l.range * l.range; }
 
 // Whether any of the lights reaches into the box.
@@ -320,9 +328,13 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
             [](const SortEntry& a, const SortEntry& b) { return a.depth > b.depth; });
   out.instances.reserve(out.visibleItems);
   for (const SortEntry& e : opaque_) Emit(e, view.shadowCasters, out);
-  // Whole batches near to far as well, so the city's near blocks hide the far ones early.
-  std::stable_sort(out.opaque.begin(), out.opaque.end(),
-                   [](const RenderBatch& a, const RenderBatch& b) { return a.nearestDepth < b.nearestDepth; });
+  // Whole batches near to far as well, so the city's near blocks hide the far ones early; the
+  // ground and the roads under them come last.
+  auto last = [&](const RenderBatch& b) { return !view.shadowCasters && FlatBelowEye(b, view.eye); };
+  std::stable_sort(out.opaque.begin(), out.opaque.end(), [&](const RenderBatch& a, const RenderBatch& b) {
+    if (last(a) != last(b)) return last(b);
+    return a.nearestDepth < b.nearestDepth;
+  });
   for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);
   if (!view.shadowCasters && view.occlusionWidth > 0 && view.occlusionHeight > 0) CullHiddenBoxes(view, out);
 }

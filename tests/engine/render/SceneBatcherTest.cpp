@@ -242,6 +242,21 @@ TEST_F(SceneBatcherTest, OpaqueRunsNearToFarAndTransparentFarToNear) {
   EXPECT_GT(z(4), z(5));
 }
 
+TEST_F(SceneBatcherTest, FlatSurfacesBelowTheEyeComeAfterWhatStandsOnThem) {
+  const Mesh* plane = PrimitiveMesh::Get(PrimitiveType::Plane).get();
+  items.push_back({plane, &plain, Matrix4x4::TRS({0, -1, 12}, {}, {3, 1, 3})});
+  // Turned to face down, the ceiling is placed mirrored, which keeps it in a batch of its own.
+  items.push_back({plane, &plain, Matrix4x4::TRS({0, 3, 12}, {}, {3, -1, 3})});
+  Add(PrimitiveType::Cube, &plain, {0, 0, 20});
+  ViewBatches view = Build(CameraView());
+  ASSERT_EQ(view.opaque.size(), 3u);
+  // The ceiling above the eye may hide what is over it: it keeps its place near to far.
+  EXPECT_EQ(view.opaque[0].mesh, plane);
+  EXPECT_GT(view.opaque[0].bounds.center.y, 0.0f);
+  EXPECT_EQ(view.opaque[1].mesh, PrimitiveMesh::Get(PrimitiveType::Cube).get());
+  EXPECT_LT(view.opaque[2].bounds.center.y, 0.0f);  // the ground, nearest, is drawn last
+}
+
 TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
   Add(PrimitiveType::Cube, &plain, {0, 0, 10});
   std::vector<RenderLight> lights;
