@@ -9,10 +9,9 @@
 
 namespace gc {
 
-GLOverlayPass::GLOverlayPass()
-    : program_(std::make_unique<GLProgram>("overlay", ShaderCode::kOverlayVertex, ShaderCode::kOverlayFragment)) {
-  screenSize_ = program_->Uniform("u_screenSize");
-  mainTex_ = program_->Uniform("u_mainTex");
+GLOverlayPass::GLOverlayPass() : textured_(Build("overlay", "#define TEXTURE\n")), plain_(Build("overlay plain", "")) {
+  textured_.gl->Use();
+  glUniform1i(textured_.gl->Uniform("u_mainTex"), 0);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -31,17 +30,33 @@ GLOverlayPass::~GLOverlayPass() {
   glDeleteVertexArrays(1, &vao_);
 }
 
+GLOverlayPass::Program GLOverlayPass::Build(const char* name, const char* defines) const {
+  Program p{std::make_unique<GLProgram>(name, ShaderCode::kOverlayVertex, ShaderCode::kOverlayFragment, defines)};
+  p.screenSize = p.gl->Uniform("u_screenSize");
+  return p;
+}
+
+bool GLOverlayPass::Opaque(const Overlay& overlay, const OverlayCommand& command) {
+  const OverlayVertex* v = overlay.vertices().data() + command.firstVertex;
+  for (uint32_t i = 0; i < command.vertexCount; ++i)
+    if ((v[i].color >> 24) != 0xffu) return false;
+  return true;
+}
+
 int GLOverlayPass::Draw(const Overlay& overlay, GLResourceCache& cache, int width, int height) {
   if (overlay.empty()) return 0;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_->Use();
-  glUniform2f(screenSize_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(mainTex_, 0);
+  for (const Program* p : {&textured_, &plain_}) {
+    p->gl->Use();
+    glUniform2f(p->screenSize, static_cast<float>(width), static_cast<float>(height));
+  }
+  const Program* current = &plain_;
+  bool blending = false;
+  glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -57,7 +72,20 @@ int GLOverlayPass::Draw(const Overlay& overlay, GLResourceCache& cache, int widt
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, cache.TextureObject(c.texture));
+    // Plain colour needs no texture; at full alpha it covers what is under it, unblended.
+    bool plain = GLResourceCache::DrawsWhite(c.texture);
+    const Program& program = plain ? plain_ : textured_;
+    if (&program != current) {
+      program.gl->Use();
+      current = &program;
+    }
+    bool blend = !plain || !Opaque(overlay, c);
+    if (blend != blending) {
+      if (blend) glEnable(GL_BLEND);
+      else glDisable(GL_BLEND);
+      blending = blend;
+    }
+    if (!plain) glBindTexture(GL_TEXTURE_2D, cache.TextureObject(c.texture));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.firstVertex), static_cast<GLsizei>(c.vertexCount));
     ++draws;
   }

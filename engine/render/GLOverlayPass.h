@@ -19,9 +19,16 @@ class GLOverlayPass {
   int Draw(const Overlay& overlay, GLResourceCache& cache, int width, int height);
 
  private:
-  std::unique_ptr<GLProgram> program_;
+  struct Program {
+    std::unique_ptr<GLProgram> gl;
+    int screenSize = -1;
+  };
+  Program Build(const char* name, const char* defines) const;
+  // Whether every vertex of the command is of full alpha: drawn over, not blended.
+  static bool Opaque(const Overlay& overlay, const OverlayCommand& command);
+
+  Program textured_, plain_;
   unsigned vao_ = 0, vbo_ = 0;
-  int screenSize_ = -1, mainTex_ = -1;
 };
 
 }  // namespace gc

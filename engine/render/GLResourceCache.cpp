@@ -73,7 +73,7 @@ void GLResourceCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 }
 
 unsigned GLResourceCache::TextureObject(const Texture* texture) {
-  if (!texture || texture->width() == 0) return white_;
+  if (DrawsWhite(texture)) return white_;
   GpuTexture& gpu = textures_[texture->id()];
   if (gpu.id == 0 || gpu.version != texture->version()) Upload(*texture, gpu);
   return gpu.id;

@@ -20,8 +20,9 @@ class GLResourceCache {
   unsigned MeshVertexArray(const Mesh& mesh);
   // Its index buffer, which its vertex array binds (uploaded by MeshVertexArray).
   unsigned MeshIndexBuffer(const Mesh& mesh) { return meshes_[mesh.id()].ibo; }
-  // The texture object; null gives plain white.
+  // The texture object; null (or a picture with no pixels) gives plain white.
   unsigned TextureObject(const Texture* texture);
+  static bool DrawsWhite(const Texture* texture) { return !texture || texture->width() == 0; }
   // Frees what belongs to meshes and textures destroyed since the last call.
   void CollectReleased();
 

@@ -253,13 +253,21 @@ void main() {
 }
 )";
 
+// Compiled with TEXTURE for pictures and text; plain colour without it, which spares a
+// software rasteriser a texture lookup on every pixel of a panel.
 inline constexpr const char* kOverlayFragment = R"(
+#ifdef TEXTURE
 uniform sampler2D u_mainTex;
+#endif
 in vec2 v_uv;
 in vec4 v_color;
 layout(location = 0) out vec4 o_color;
 void main() {
+#ifdef TEXTURE
   o_color = texture(u_mainTex, v_uv) * v_color;
+#else
+  o_color = v_color;
+#endif
 }
 )";
 

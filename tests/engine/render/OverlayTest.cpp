@@ -71,5 +71,28 @@ TEST_F(OverlayPixelTest, ClipRectangleHidesWhatIsOutsideIt) {
   EXPECT_EQ(renderer_->stats().overlayDrawCalls, 1);
 }
 
+TEST_F(OverlayPixelTest, PlainPanelsPicturesAndSeeThroughPanelsLayerInOrder) {
+  auto blue = Texture::CreateSolid("blue", Color::blue());
+  scene.overlay.DrawRect({0, 0, 100, kHeight}, Color::red());            // opaque, plain
+  scene.overlay.DrawImage({50, 0, 100, kHeight}, blue.get());           // a picture over half of it
+  scene.overlay.DrawRect({0, 0, kWidth, kHeight / 2}, {1, 1, 1, 0.5f});  // see-through over all
+  scene.overlay.DrawRect({10, 100, 20, 20}, Color::green());          // opaque again, on top
+  Image frame = Draw();
+  int top = 90, bottom = 20;  // above and under the see-through panel
+  auto expectBlend = [&](int x, Color want) {
+    Color got = At(frame, x, bottom);
+    EXPECT_NEAR(got.r, want.r, 0.02f) << x;
+    EXPECT_NEAR(got.g, want.g, 0.02f) << x;
+    EXPECT_NEAR(got.b, want.b, 0.02f) << x;
+  };
+  EXPECT_EQ(At(frame, 20, top), Color::red());
+  EXPECT_EQ(At(frame, 120, top), Color::blue());
+  EXPECT_EQ(At(frame, 155, top), Color::black());
+  expectBlend(20, {1, 0.5f, 0.5f, 1});
+  expectBlend(120, {0.5f, 0.5f, 1, 1});
+  expectBlend(155, {0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(At(frame, 20, 110), Color::green());
+}
+
 }  // namespace
 }  // namespace gc::test
