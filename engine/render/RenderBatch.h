@@ -29,6 +29,7 @@ struct RenderBatch {
   int firstVisibleIndex = -1;
   uint32_t visibleIndexCount = 0;
   uint32_t awayFromSunIndexCount = 0;  // the last of those, of faces the sun cannot light
+  bool flatBelowEye = false;  // lies flat under the camera's eye: drawn after what stands on it
 };
 
 // What one view (a camera, or the sun's shadow) draws this frame.

@@ -30,10 +30,9 @@ float Sqr(float v) { return v * v; }
 
 // A flat surface below the eye (the ground, a road) hides only what lies under it. Drawn after
 // what stands on it, it is never shaded where those hide it.
-bool FlatBelowEye(const RenderBatch& b, Vector3 eye) {
+bool FlatBelowEye(const Bounds& b, Vector3 eye) {
   constexpr float kFlatness = 0.05f;  // height to breadth
-  const Vector3& e = b.bounds.extents;
-  return e.y <= kFlatness * std::max(e.x, e.z) && b.bounds.max().y < eye.y;
+  return b.extents.y <= kFlatness * std::max(b.extents.x, b.extents.z) && b.max().y < eye.y;
 }
 
 bool Reaches(const RenderLight& l, const Bounds& b) { return b.SqrDistance(l.position) <= l.range * l.range; }
@@ -232,11 +231,14 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   bool glow = !shadow && Glows(m);
   auto same = [&](const RenderBatch& b) {
     return b.mesh == e.mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == e.shadowed &&
-           b.fogged == e.fogged && b.mirrored == e.mirrored && (b.pointLights > 0) == e.pointLit;
+           b.fogged == e.fogged && b.mirrored == e.mirrored && (b.pointLights > 0) == e.pointLit &&
+           b.flatBelowEye == e.flatBelowEye;
   };
-  if (batches.empty() || !same(batches.back()))
+  if (batches.empty() || !same(batches.back())) {
     batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.mirrored, 0,
                        static_cast<uint32_t>(out.instances.size()), 0, e.depth, bounds_[e.index]});
+    batches.back().flatBelowEye = e.flatBelowEye;
+  }
   batches.back().instanceCount++;
   batches.back().bounds.Encapsulate(bounds_[e.index]);
   out.triangles += e.mesh->triangleCount();
@@ -313,7 +315,9 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
                                         : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 7) |
                                               (fogged ? 32u : 0u) | (pointLit ? 16u : 0u) | (shadowed ? 8u : 0u) |
                                               (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode));
-    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, mirrored, pointLit, textureAsColour};
+    bool flat = !view.shadowCasters && mode == RenderMode::Opaque && FlatBelowEye(bounds_[i], view.eye);
+    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, mirrored, pointLit, textureAsColour,
+                flat};
     (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
   }
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());
@@ -321,6 +325,7 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
   std::sort(opaque_.begin(), opaque_.end(), [](const SortEntry& a, const SortEntry& b) {
     if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
     if (a.look != b.look) return a.look < b.look;
+    if (a.flatBelowEye != b.flatBelowEye) return b.flatBelowEye;
     return a.depth < b.depth;
   });
   // Transparent: far to near, so blending comes out right; neighbours alike still share a batch.
@@ -330,9 +335,8 @@ void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& scene
   for (const SortEntry& e : opaque_) Emit(e, view.shadowCasters, out);
   // Whole batches near to far as well, so the city's near blocks hide the far ones early; the
   // ground and the roads under them come last.
-  auto last = [&](const RenderBatch& b) { return !view.shadowCasters && FlatBelowEye(b, view.eye); };
-  std::stable_sort(out.opaque.begin(), out.opaque.end(), [&](const RenderBatch& a, const RenderBatch& b) {
-    if (last(a) != last(b)) return last(b);
+  std::stable_sort(out.opaque.begin(), out.opaque.end(), [](const RenderBatch& a, const RenderBatch& b) {
+    if (a.flatBelowEye != b.flatBelowEye) return b.flatBelowEye;
     return a.nearestDepth < b.nearestDepth;
   });
   for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);

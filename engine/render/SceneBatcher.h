@@ -106,6 +106,7 @@ class SceneBatcher {
     bool mirrored;
     bool pointLit;
     bool textureAsColour;  // so far that its texture shows one colour: drawn in it, unsampled
+    bool flatBelowEye;     // the ground, a road: drawn after what stands on it
   };
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;

@@ -244,17 +244,23 @@ TEST_F(SceneBatcherTest, OpaqueRunsNearToFarAndTransparentFarToNear) {
 
 TEST_F(SceneBatcherTest, FlatSurfacesBelowTheEyeComeAfterWhatStandsOnThem) {
   const Mesh* plane = PrimitiveMesh::Get(PrimitiveType::Plane).get();
-  items.push_back({plane, &plain, Matrix4x4::TRS({0, -1, 12}, {}, {3, 1, 3})});
+  items.push_back({plane, &plain, Matrix4x4::TRS({0, -1, 12}, {}, {3, 1, 3})});  // the ground
   // Turned to face down, the ceiling is placed mirrored, which keeps it in a batch of its own.
   items.push_back({plane, &plain, Matrix4x4::TRS({0, 3, 12}, {}, {3, -1, 3})});
-  Add(PrimitiveType::Cube, &plain, {0, 0, 20});
+  Add(PrimitiveType::Cube, &plain, {0, 0, 20});  // a house
+  // A road shares the house's mesh and look, and is still drawn apart from it, after it.
+  items.push_back(
+      {PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, -0.9f, 12}, {}, {2, 0.04f, 30})});
   ViewBatches view = Build(CameraView());
-  ASSERT_EQ(view.opaque.size(), 3u);
+  ASSERT_EQ(view.opaque.size(), 4u);
   // The ceiling above the eye may hide what is over it: it keeps its place near to far.
   EXPECT_EQ(view.opaque[0].mesh, plane);
   EXPECT_GT(view.opaque[0].bounds.center.y, 0.0f);
   EXPECT_EQ(view.opaque[1].mesh, PrimitiveMesh::Get(PrimitiveType::Cube).get());
-  EXPECT_LT(view.opaque[2].bounds.center.y, 0.0f);  // the ground, nearest, is drawn last
+  EXPECT_EQ(view.opaque[1].bounds.extents.y, 0.5f);
+  // The ground and the road, both nearer than the house, come last, near to far among themselves.
+  for (size_t k : {2u, 3u}) EXPECT_LT(view.opaque[k].bounds.center.y, -0.5f) << k;
+  EXPECT_LE(view.opaque[2].nearestDepth, view.opaque[3].nearestDepth);
 }
 
 TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
