@@ -30,7 +30,7 @@ GLOverlayPass::~GLOverlayPass() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-GLOverlayPass::Program GLOverlayPass::Build(const char* name, const char* defines) const {
+GLOverlayPass::Program GLOverlayPass::Build(const char* name, const char* defines) {
   Program p{std::make_unique<GLProgram>(name, ShaderCode::kOverlayVertex, ShaderCode::kOverlayFragment, defines)};
   p.screenSize = p.gl->Uniform("u_screenSize");
   return p;

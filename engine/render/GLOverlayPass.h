@@ -23,7 +23,7 @@ class GLOverlayPass {
     std::unique_ptr<GLProgram> gl;
     int screenSize = -1;
   };
-  Program Build(const char* name, const char* defines) const;
+  static Program Build(const char* name, const char* defines);
   // Whether every vertex of the command is of full alpha: drawn over, not blended.
   static bool Opaque(const Overlay& overlay, const OverlayCommand& command);
 
