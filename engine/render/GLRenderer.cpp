@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/render/FacingCull.h"
+#include "engine/render/RasteriserHeap.h"
 #include "engine/render/ShaderCode.h"
 #include "engine/render/ShadowFit.h"
 
@@ -23,6 +24,7 @@ Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
 }  // namespace
 
 GLRenderer::GLRenderer(GraphicsContext& context) : context_(context) {
+  if (context_.softwareRasteriser()) KeepFreedHeapForReuse();
   cache_ = std::make_unique<GLResourceCache>();
   shadowProgram_ = std::make_unique<GLProgram>("shadow", ShaderCode::kShadowVertex, ShaderCode::kShadowFragment);
   overlay_ = std::make_unique<GLOverlayPass>();
