@@ -35,6 +35,12 @@ uniform vec3 u_sunDirection;  // towards the sun
 uniform vec3 u_sunColor;      // colour times intensity
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
+#ifdef POINT_LIGHTS
+#define MAX_LIGHTS 32
+uniform vec4 u_lightPosRange[MAX_LIGHTS];
+uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
+uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer cone, -2 for a point light
+#endif
 
 FACE out vec4 v_base;  // rgb: the surface as lit by the sky and, unshadowed, the sun; a: alpha
 #ifdef SHADOWS
@@ -50,8 +56,12 @@ out vec2 v_uv;
 #ifdef POINT_LIGHTS
 FACE out vec3 v_normal;
 FACE out vec3 v_albedo;
-out vec3 v_worldPos;
-flat out ivec4 v_lights;
+// The instance's lights are looked up here, once a vertex: a pixel looking them up in the light
+// tables costs a fetch per pixel and per light. Per light, xyz: the way to the light in units of
+// its range; w: that way along the spot's axis, scaled for its cone. Both are linear in the
+// position, so they are exact when blended across a triangle.
+out vec4 v_toLight[LIGHT_COUNT];
+flat out vec4 v_lightColor[LIGHT_COUNT];  // rgb: colour times intensity, black for no light; a: the cone's offset
 #endif
 #ifdef FOG
 out float v_fog;  // how much of the surface shows; clamped per pixel
@@ -90,8 +100,19 @@ void main() {
 #ifdef POINT_LIGHTS
   v_normal = n;
   v_albedo = albedo.rgb * (1.0 - unlit);
-  v_worldPos = world.xyz;
-  v_lights = ivec4(i_lights);
+  for (int k = 0; k < LIGHT_COUNT; ++k) {
+    int slot = int(i_lights[k]);
+    int i = max(slot, 0);
+    vec4 spot = u_lightSpot[i];
+    vec3 toLight = (u_lightPosRange[i].xyz - world.xyz) / max(u_lightPosRange[i].w, 1e-4);
+    // The cone's smooth step from its outer to its inner cosine as a scale and an offset; a
+    // point light is inside it everywhere.
+    bool isSpot = spot.w > -1.5;
+    float scale = isSpot ? 1.0 / max(u_lightColor[i].w - spot.w, 1e-4) : 0.0;
+    float offset = isSpot ? -spot.w * scale : 1.0;
+    v_toLight[k] = vec4(toLight, -dot(toLight, spot.xyz) * scale);
+    v_lightColor[k] = vec4(slot >= 0 ? u_lightColor[i].rgb : vec3(0.0), offset);
+  }
 #endif
 #ifdef FOG
   // Depth along the view is linear across a triangle, so the linear fog needs no per-pixel distance.
@@ -109,13 +130,9 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(
-#define MAX_LIGHTS 32
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
 uniform vec3 u_fogColor;
-uniform vec4 u_lightPosRange[MAX_LIGHTS];
-uniform vec4 u_lightColor[MAX_LIGHTS];  // rgb times intensity; w: cosine of the inner cone
-uniform vec4 u_lightSpot[MAX_LIGHTS];   // direction; w: cosine of the outer cone, -2 for a point light
 
 FACE in vec4 v_base;
 #ifdef SHADOWS
@@ -131,8 +148,8 @@ in vec2 v_uv;
 #ifdef POINT_LIGHTS
 FACE in vec3 v_normal;
 FACE in vec3 v_albedo;
-in vec3 v_worldPos;
-flat in ivec4 v_lights;
+in vec4 v_toLight[LIGHT_COUNT];
+flat in vec4 v_lightColor[LIGHT_COUNT];
 #endif
 #ifdef FOG
 in float v_fog;
@@ -141,16 +158,12 @@ in float v_fog;
 layout(location = 0) out vec4 o_color;
 
 #ifdef POINT_LIGHTS
-vec3 PointLight(int slot, vec3 n) {
-  int i = max(slot, 0);
-  vec3 toLight = u_lightPosRange[i].xyz - v_worldPos;
-  float d2 = dot(toLight, toLight);
-  float r = u_lightPosRange[i].w;
-  float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
-  vec3 l = toLight * inversesqrt(max(d2, 1e-6));
-  float cone = u_lightSpot[i].w > -1.5 ? smoothstep(u_lightSpot[i].w, u_lightColor[i].w, dot(-l, u_lightSpot[i].xyz)) : 1.0;
-  float on = slot >= 0 ? 1.0 : 0.0;
-  return u_lightColor[i].rgb * (max(dot(n, l), 0.0) * fall * fall * cone * on);
+vec3 PointLight(vec4 toLight, vec4 colorOffset, vec3 n) {
+  float d2 = dot(toLight.xyz, toLight.xyz);
+  float fall = clamp(1.0 - d2, 0.0, 1.0);
+  float inverseDistance = inversesqrt(max(d2, 1e-8));
+  float cone = smoothstep(0.0, 1.0, toLight.w * inverseDistance + colorOffset.a);
+  return colorOffset.rgb * (max(dot(n, toLight.xyz) * inverseDistance, 0.0) * fall * fall * cone);
 }
 #endif
 
@@ -163,13 +176,8 @@ void main() {
 #ifdef POINT_LIGHTS
   vec3 n = normalize(v_normal);
   // As many lights as the batch's most lit instance has: each costs every pixel of the batch.
-  vec3 light = PointLight(v_lights.x, n);
-#if LIGHT_COUNT > 1
-  light += PointLight(v_lights.y, n);
-#endif
-#if LIGHT_COUNT > 2
-  light += PointLight(v_lights.z, n) + PointLight(v_lights.w, n);
-#endif
+  vec3 light = vec3(0.0);
+  for (int k = 0; k < LIGHT_COUNT; ++k) light += PointLight(v_toLight[k], v_lightColor[k], n);
   color.rgb += v_albedo * light;
 #endif
 #ifdef TEXTURE

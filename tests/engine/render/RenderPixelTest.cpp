@@ -266,6 +266,33 @@ TEST_F(RenderPixelTest, EveryLightThatReachesASurfaceColoursIt) {
   }
 }
 
+TEST_F(RenderPixelTest, SpotLightColoursOnlyWhatLiesInsideItsCone) {
+  scene.environment.ambientSkyColor = scene.environment.ambientGroundColor = Color::black();
+  Material white;
+  Add(PrimitiveType::Quad, white, Vector3::zero(), {20, 20, 1});
+  // A lamp 2 m in front of the wall with a 40 degree cone: about 0.7 m round where it points.
+  // Every point checked is well within its range, so only the cone can leave one dark.
+  struct Case {
+    Vector3 aimedAt, lit, dark;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}}, Case{{2, 0, 0}, {2, 0, 0}, {-2, 0, 0}},
+                        Case{{0, -1.5f, 0}, {0, -1.5f, 0}, {0, 1.5f, 0}}}) {
+    scene.lights.clear();
+    RenderLight lamp;
+    lamp.type = LightType::Spot;
+    lamp.position = {0, 0, -2};
+    lamp.rotation = Quaternion::LookRotation(c.aimedAt - lamp.position);
+    lamp.spotAngle = 40;
+    lamp.color = Color::green();
+    lamp.intensity = 2;
+    lamp.range = 8;
+    scene.lights.push_back(lamp);
+    Image frame = Draw();
+    EXPECT_GT(PixelOf(frame, c.lit).g, 0.5f) << "aimed at " << c.aimedAt.x << ", " << c.aimedAt.y;
+    EXPECT_EQ(PixelOf(frame, c.dark), Color::black()) << "aimed at " << c.aimedAt.x << ", " << c.aimedAt.y;
+  }
+}
+
 TEST_F(RenderPixelTest, HalfTransparentSurfaceBlendsOverWhatIsBehind) {
   Material red, glass;
   red.color = Color::red();
