@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/CameraOrder.h"
 #include "engine/render/FacingCull.h"
 #include "engine/render/RasteriserHeap.h"
 #include "engine/render/ShaderCode.h"
@@ -61,11 +62,7 @@ void GLRenderer::Render(const RenderScene& scene) {
   stats_.particles = particles_->particleCount();
   const RenderLight* sun = FindSun(scene);
 
-  std::vector<const RenderCamera*> cameras;
-  for (const RenderCamera& c : scene.cameras)
-    if (c.targetDisplay == 0) cameras.push_back(&c);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const RenderCamera* a, const RenderCamera* b) { return a->depth < b->depth; });
+  std::vector<const RenderCamera*> cameras = CamerasToDraw(scene.cameras, width(), height());
 
   glFrontFace(GL_CW);
   // The first camera's views and its sun's map are sent before the last frame is shown, so a

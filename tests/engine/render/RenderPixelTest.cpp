@@ -177,10 +177,12 @@ TEST_F(RenderPixelTest, CameraOfHigherDepthDrawsOverTheOther) {
   EXPECT_EQ(At(frame, 10, 60), Color::red());
   EXPECT_EQ(At(frame, 150, 60), Color::blue());
 
+  EXPECT_EQ(renderer_->stats().camerasDrawn, 2);
+
   scene.cameras[0].depth = 2;  // the full-screen one now comes last and covers both halves
   frame = Draw();
   EXPECT_EQ(At(frame, 150, 60), Color::red());
-  EXPECT_EQ(renderer_->stats().camerasDrawn, 2);
+  EXPECT_EQ(renderer_->stats().camerasDrawn, 1);  // the half one would be cleared over: not drawn
 }
 
 TEST_F(RenderPixelTest, MissingTextureShowsTheCheckerAndSaysSoOnce) {
