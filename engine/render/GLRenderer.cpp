@@ -212,7 +212,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   Viewpoint from{sun->position, sun->direction(), true};
   // While the sun's view moves with the camera every caster goes straight into the sampled map.
   if (!shadowCache_.Holds(lightViewProjection, view.shadowResolution)) {
-    DrawCasters(map, MapStart::Cleared, shadowView_, lightViewProjection, from);
+    DrawCasters(map, MapStart::Cleared, ShadowTexelRect::Whole(map.size()), shadowView_, lightViewProjection, from);
     unlike = ShadowTexelRect::Whole(view.shadowResolution);
     sampledMapInFlight_ = true;
     return true;
@@ -221,13 +221,15 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   // the two differ (where its last movers were: a plain memory copy for a software rasteriser)
   // and this frame's movers are added, so a pixel still samples one map.
   stillShadowMap_.Prepare(view.shadowResolution, soft);
-  if (shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_)) {
-    DrawCasters(stillShadowMap_, MapStart::Cleared, stillCasters_, lightViewProjection, from);
-    for (ShadowTexelRect& r : unlikeStillMap_) r = ShadowTexelRect::Whole(view.shadowResolution);
+  ShadowTexelRect redraw =
+      shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_);
+  if (!redraw.empty()) {
+    DrawCasters(stillShadowMap_, MapStart::Cleared, redraw, stillCasters_, lightViewProjection, from);
+    for (ShadowTexelRect& r : unlikeStillMap_) r = ShadowTexelRect::Union(r, redraw);
   }
   bool changed = !unlike.empty() || !movingCasters_.instances.empty();
   CopyDepth(stillShadowMap_, map, unlike);
-  DrawCasters(map, MapStart::AsItIs, movingCasters_, lightViewProjection, from);
+  DrawCasters(map, MapStart::AsItIs, ShadowTexelRect::Whole(map.size()), movingCasters_, lightViewProjection, from);
   unlike = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
   if (changed) sampledMapInFlight_ = true;
   return true;
@@ -252,18 +254,24 @@ void GLRenderer::CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const
   glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
 }
 
-void GLRenderer::DrawCasters(const GLShadowMap& map, MapStart start, const ViewBatches& casters,
-                             const Matrix4x4& lightViewProjection, const Viewpoint& from) {
+void GLRenderer::DrawCasters(const GLShadowMap& map, MapStart start, const ShadowTexelRect& area,
+                             const ViewBatches& casters, const Matrix4x4& lightViewProjection, const Viewpoint& from) {
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer());
   glViewport(0, 0, map.size(), map.size());
   glDepthMask(GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
   if (start == MapStart::Cleared) glClear(GL_DEPTH_BUFFER_BIT);
-  if (casters.instances.empty()) return;
+  // The border texels keep the cleared depth, so whatever lies off the map samples as lit.
+  ShadowTexelRect inside{std::max(area.x0, 1), std::max(area.y0, 1), std::min(area.x1, map.size() - 1),
+                         std::min(area.y1, map.size() - 1)};
+  if (casters.instances.empty() || inside.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
   shadowProgram_->Use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.m);
-  // The border texels keep the cleared depth, so whatever lies off the map samples as lit.
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, map.size() - 2, map.size() - 2);
+  glScissor(inside.x0, inside.y0, inside.x1 - inside.x0, inside.y1 - inside.y0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);

@@ -57,9 +57,9 @@ class GLRenderer final : public RenderServer {
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
                      Matrix4x4& lightViewProjection);
-  // Draws the casters into the map, over what it holds or into a cleared one.
+  // Draws the casters into the area of the map, over what it holds there or into it cleared.
   enum class MapStart { Cleared, AsItIs };
-  void DrawCasters(const GLShadowMap& map, MapStart start, const ViewBatches& casters,
+  void DrawCasters(const GLShadowMap& map, MapStart start, const ShadowTexelRect& area, const ViewBatches& casters,
                    const Matrix4x4& lightViewProjection, const Viewpoint& from);
   // Copies those texels of `from` into `to`, which has its size.
   static void CopyDepth(const GLShadowMap& from, const GLShadowMap& to, const ShadowTexelRect& texels);

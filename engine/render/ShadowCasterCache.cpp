@@ -43,30 +43,44 @@ bool ShadowCasterCache::Holds(const Matrix4x4& lightViewProjection, int resoluti
   return held;
 }
 
-bool ShadowCasterCache::NeedsRedraw(const Matrix4x4& lightViewProjection, int resolution,
-                                    const ViewBatches& casters) {
+ShadowTexelRect ShadowCasterCache::ToRedraw(const Matrix4x4& lightViewProjection, int resolution,
+                                            const ViewBatches& casters) {
   current_.clear();
   for (const RenderBatch& b : casters.opaque)
     for (uint32_t i = 0; i < b.instanceCount; ++i) current_.insert(KeyOf(b, casters.instances[b.firstInstance + i]));
   ++framesSinceDrawn_;
+  ShadowTexelRect whole = ShadowTexelRect::Whole(resolution);
   if (!valid_ || resolution != resolution_ || std::memcmp(lightViewProjection.m, lightViewProjection_.m, sizeof lightViewProjection.m))
-    return true;
-  for (uint64_t key : drawn_)
-    if (!current_.count(key)) return true;  // a still caster moved or went
-  if (framesSinceDrawn_ < kSettleFrames) return false;
+    return whole;
+  ShadowTexelRect departed;
+  for (auto at = drawn_.begin(); at != drawn_.end();) {
+    if (current_.count(at->first)) {
+      ++at;
+      continue;
+    }
+    departed = ShadowTexelRect::Union(departed, at->second);
+    at = drawn_.erase(at);
+  }
+  if (!departed.empty()) return departed;
+  if (framesSinceDrawn_ >= kSettleFrames && SomethingSettled()) return whole;
+  return {};
+}
+
+bool ShadowCasterCache::SomethingSettled() const {
   for (uint64_t key : current_)
-    if (!drawn_.count(key) && previous_.count(key)) return true;  // something has settled
+    if (!drawn_.count(key) && previous_.count(key)) return true;
   return false;
 }
 
-bool ShadowCasterCache::Split(const Matrix4x4& lightViewProjection, int resolution, const ViewBatches& casters,
-                              ViewBatches& still, ViewBatches& moving) {
-  bool redraw = NeedsRedraw(lightViewProjection, resolution, casters);
-  if (redraw) {
+ShadowTexelRect ShadowCasterCache::Split(const Matrix4x4& lightViewProjection, int resolution,
+                                         const ViewBatches& casters, ViewBatches& still, ViewBatches& moving) {
+  ShadowTexelRect redraw = ToRedraw(lightViewProjection, resolution, casters);
+  bool whole = redraw == ShadowTexelRect::Whole(resolution);
+  if (whole) {
     // Whatever was here last frame too goes into the still map.
     drawn_.clear();
     for (uint64_t key : current_)
-      if (previous_.count(key)) drawn_.insert(key);
+      if (previous_.count(key)) drawn_.emplace(key, ShadowTexelRect{});
     valid_ = true;
     lightViewProjection_ = lightViewProjection;
     resolution_ = resolution;
@@ -77,7 +91,13 @@ bool ShadowCasterCache::Split(const Matrix4x4& lightViewProjection, int resoluti
   for (const RenderBatch& b : casters.opaque)
     for (uint32_t i = 0; i < b.instanceCount; ++i) {
       const InstanceData& instance = casters.instances[b.firstInstance + i];
-      Append(b, instance, drawn_.count(KeyOf(b, instance)) ? still : moving);
+      auto in = drawn_.find(KeyOf(b, instance));
+      if (in == drawn_.end()) {
+        Append(b, instance, moving);
+        continue;
+      }
+      if (whole) in->second = ShadowTexelRect::Covered(*b.mesh, instance, lightViewProjection, resolution);
+      Append(b, instance, still);
     }
   std::swap(previous_, current_);
   return redraw;

@@ -14,6 +14,16 @@ class RenderPixelTest : public RenderFixture {
     Vector3 s = ScreenOf(world);
     return At(image, static_cast<int>(s.x), static_cast<int>(s.y));
   }
+  // White ground 30 m square under a sun straight above, seen from 8 m up and 8 m back.
+  void GroundUnderTheNoonSun() {
+    AddSun({90, 0, 0});
+    scene.cameras[0].position = {0, 8, -8};
+    scene.cameras[0].rotation = Quaternion::Euler(45, 0, 0);
+    Add(PrimitiveType::Plane, ground_, Vector3::zero(), {3, 1, 3});
+  }
+
+ private:
+  Material ground_;  // drawn items point at their material
 };
 
 TEST_F(RenderPixelTest, RedBoxInTheCentreIsRedOnTheBackground) {
@@ -56,11 +66,8 @@ TEST_F(RenderPixelTest, SideAwayFromTheSunIsDarkerAndACastShadowDarkensTheGround
 // With the camera and the sun still, a box that stays put settles into the kept shadow map
 // while another moves every frame: both shadows show, and the moving one leaves nothing behind.
 TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
-  AddSun({90, 0, 0});
-  scene.cameras[0].position = {0, 8, -8};
-  scene.cameras[0].rotation = Quaternion::Euler(45, 0, 0);
+  GroundUnderTheNoonSun();
   Material white;
-  Add(PrimitiveType::Plane, white, Vector3::zero(), {3, 1, 3});
   Add(PrimitiveType::Cube, white, {-3, 2, 0});
   Add(PrimitiveType::Cube, white, {1, 2, 0});
   Image frame;
@@ -78,6 +85,31 @@ TEST_F(RenderPixelTest, StillAndMovingCastersBothShadowWhileTheViewHolds) {
   EXPECT_NEAR(Brightness(PixelOf(frame, {1, 0, 0})), inTheSun, 0.02f);
   for (float behind = 0.7f; behind < 2.5f; behind += 0.05f)
     EXPECT_NEAR(Brightness(PixelOf(frame, {x - behind, 0, 0})), inTheSun, 0.02f) << behind << " m behind";
+}
+
+// Two slabs hang still under a sun straight above, the small one over the edge of the large one,
+// high enough for the camera to see the ground under them; a tower beside them stands taller
+// than both, so the sun's view holds when the small one goes. Then the kept map is drawn again
+// where it was: the ground it alone shaded is lit, and the large one's shadow under it stays.
+TEST_F(RenderPixelTest, AStillCasterThatGoesTakesItsShadowAndNoOtherWithIt) {
+  GroundUnderTheNoonSun();
+  Material white;
+  Add(PrimitiveType::Cube, white, {-3, 2.5f, 1}, {0.5f, 5, 0.5f});
+  Add(PrimitiveType::Cube, white, {-0.5f, 1.5f, 0}, {2, 0.5f, 2});
+  Add(PrimitiveType::Cube, white, {0.5f, 3, 0}, {1, 0.5f, 1});
+  Image frame;
+  for (int i = 0; i < ShadowCasterCache::kSettleFrames + 3; ++i) frame = Draw();
+  float inTheSun = Brightness(PixelOf(frame, {0, 0, -2.5f}));
+  EXPECT_LT(Brightness(PixelOf(frame, {0.8f, 0, 0})), inTheSun * 0.6f) << "under the small slab only";
+  EXPECT_LT(Brightness(PixelOf(frame, {0.25f, 0, 0})), inTheSun * 0.6f) << "under both";
+
+  scene.items.pop_back();
+  for (int i = 0; i < 2; ++i) {  // both maps the frames take turns with
+    frame = Draw();
+    EXPECT_NEAR(Brightness(PixelOf(frame, {0.8f, 0, 0})), inTheSun, 0.02f) << "where the small slab was";
+    EXPECT_LT(Brightness(PixelOf(frame, {0.25f, 0, 0})), inTheSun * 0.6f) << "under the large slab";
+    EXPECT_LT(Brightness(PixelOf(frame, {-1.2f, 0, 0})), inTheSun * 0.6f) << "under the large slab";
+  }
 }
 
 // Open ground runs from under the camera to a tower: only the rows where the tower's shadow can
