@@ -67,6 +67,22 @@ flat out vec4 v_lightColor[LIGHT_COUNT];  // rgb: colour times intensity, black 
 out float v_fog;  // how much of the surface shows; clamped per pixel
 #endif
 
+#ifdef POINT_LIGHTS
+void SendLight(float slotOfLight, vec3 world, out vec4 toLightOut, out vec4 colorOffset) {
+  int slot = int(slotOfLight);
+  int i = max(slot, 0);
+  vec4 spot = u_lightSpot[i];
+  vec3 toLight = (u_lightPosRange[i].xyz - world) / max(u_lightPosRange[i].w, 1e-4);
+  // The cone's smooth step from its outer to its inner cosine as a scale and an offset; a point
+  // light is inside it everywhere.
+  bool isSpot = spot.w > -1.5;
+  float scale = isSpot ? 1.0 / max(u_lightColor[i].w - spot.w, 1e-4) : 0.0;
+  float offset = isSpot ? -spot.w * scale : 1.0;
+  toLightOut = vec4(toLight, -dot(toLight, spot.xyz) * scale);
+  colorOffset = vec4(slot >= 0 ? u_lightColor[i].rgb : vec3(0.0), offset);
+}
+#endif
+
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec4 world = model * vec4(a_position, 1.0);
@@ -100,19 +116,15 @@ void main() {
 #ifdef POINT_LIGHTS
   v_normal = n;
   v_albedo = albedo.rgb * (1.0 - unlit);
-  for (int k = 0; k < LIGHT_COUNT; ++k) {
-    int slot = int(i_lights[k]);
-    int i = max(slot, 0);
-    vec4 spot = u_lightSpot[i];
-    vec3 toLight = (u_lightPosRange[i].xyz - world.xyz) / max(u_lightPosRange[i].w, 1e-4);
-    // The cone's smooth step from its outer to its inner cosine as a scale and an offset; a
-    // point light is inside it everywhere.
-    bool isSpot = spot.w > -1.5;
-    float scale = isSpot ? 1.0 / max(u_lightColor[i].w - spot.w, 1e-4) : 0.0;
-    float offset = isSpot ? -spot.w * scale : 1.0;
-    v_toLight[k] = vec4(toLight, -dot(toLight, spot.xyz) * scale);
-    v_lightColor[k] = vec4(slot >= 0 ? u_lightColor[i].rgb : vec3(0.0), offset);
-  }
+  // Varying arrays take constant indices only, in the OpenGL ES subset.
+  SendLight(i_lights.x, world.xyz, v_toLight[0], v_lightColor[0]);
+#if LIGHT_COUNT > 1
+  SendLight(i_lights.y, world.xyz, v_toLight[1], v_lightColor[1]);
+#endif
+#if LIGHT_COUNT > 2
+  SendLight(i_lights.z, world.xyz, v_toLight[2], v_lightColor[2]);
+  SendLight(i_lights.w, world.xyz, v_toLight[3], v_lightColor[3]);
+#endif
 #endif
 #ifdef FOG
   // Depth along the view is linear across a triangle, so the linear fog needs no per-pixel distance.
@@ -176,8 +188,13 @@ void main() {
 #ifdef POINT_LIGHTS
   vec3 n = normalize(v_normal);
   // As many lights as the batch's most lit instance has: each costs every pixel of the batch.
-  vec3 light = vec3(0.0);
-  for (int k = 0; k < LIGHT_COUNT; ++k) light += PointLight(v_toLight[k], v_lightColor[k], n);
+  vec3 light = PointLight(v_toLight[0], v_lightColor[0], n);
+#if LIGHT_COUNT > 1
+  light += PointLight(v_toLight[1], v_lightColor[1], n);
+#endif
+#if LIGHT_COUNT > 2
+  light += PointLight(v_toLight[2], v_lightColor[2], n) + PointLight(v_toLight[3], v_lightColor[3], n);
+#endif
   color.rgb += v_albedo * light;
 #endif
 #ifdef TEXTURE
