@@ -54,6 +54,7 @@ GC_REFLECT(Driver, Script) {
   type.Field("heroCamera", &Driver::heroCamera)
       .Field("vehicleCamera", &Driver::vehicleCamera)
       .Field("maxBoardingSpeed", &Driver::maxBoardingSpeed)
+      .Field("doorRestSeconds", &Driver::doorRestSeconds)
       .Method("GetOut", &Driver::GetOut);
 }
 
@@ -75,15 +76,17 @@ void Driver::Update() {
   ForgetGoneDoors();
   CarDoor* at = door();
   ShowIndicators(at != nullptr);
-  if (at && WantsToDrive(false)) GetIn(at->Vehicle(), at);
+  if (at && !doorResting() && WantsToDrive(false)) GetIn(at->Vehicle(), at);
 }
+
+bool Driver::doorResting() const { return Time::time() - changedAt_ < doorRestSeconds; }
 
 void Driver::WhileDriving(VehicleController* vehicle) {
   if (vehicle != vehicle_.get()) return;
   lastExit_ = vehicle->transform()->position();
   lastYaw_ = vehicle->transform()->eulerAngles().y;
   if (Time::frameCount() == boardedFrame_) return;  // the key that got him in is not also his way out
-  if (WantsToDrive(true)) GetOut();
+  if (!doorResting() && WantsToDrive(true)) GetOut();
 }
 
 bool Driver::GetIn() {
@@ -97,6 +100,7 @@ bool Driver::GetIn(VehicleController* vehicle, CarDoor* atDoor) {
   vehicle_ = vehicle;
   boardedAt_ = atDoor;
   boardedFrame_ = Time::frameCount();
+  changedAt_ = Time::time();
   lastExit_ = vehicle->transform()->position();
   lastYaw_ = vehicle->transform()->eulerAngles().y;
   vehicle->SetDriver(this);
@@ -115,6 +119,7 @@ void Driver::GetOut() {
   float yaw = vehicle->transform()->eulerAngles().y;
   vehicle->SetDriver(nullptr);
   vehicle_ = nullptr;
+  changedAt_ = Time::time();
   StepOutAt(exit, yaw);
   SwitchCameras(false);
   Notify(false, *vehicle);

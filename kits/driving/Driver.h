@@ -18,15 +18,19 @@ class VehicleController;
 // is away (his object inactive), the vehicle camera follows the vehicle instead of the hero
 // camera, and every DriverListener hears of the change. He steps out at the door, or at the
 // nearest free spot beside the vehicle; if the vehicle is destroyed or switched off under
-// him he steps out where it was.
+// him he steps out where it was. After each change the door rests for doorRestSeconds: the
+// player's requests wait (touch) or go unheard (a key press), so one press is one change.
 class Driver : public Script {
  public:
   Ref<HeroCamera> heroCamera;        // found in the scene when not set
   Ref<VehicleCamera> vehicleCamera;  // found in the scene when not set
   float maxBoardingSpeed = 20.0f;    // km/h: a faster vehicle cannot be boarded
+  float doorRestSeconds = 0.5f;      // game time after a change before the next is heard
 
   VehicleController* enteredVehicle() const { return vehicle_.get(); }
   bool isDriving() const { return bool(vehicle_); }
+  // The door still rests after the last change.
+  bool doorResting() const;
   // The door he stands at, or none.
   CarDoor* door() const;
 
@@ -59,6 +63,7 @@ class Driver : public Script {
   Vector3 lastExit_;
   float lastYaw_ = 0.0f;
   int boardedFrame_ = -1;
+  float changedAt_ = -1.0e9f;
   bool indicatorsShown_ = false;
 };
 

@@ -58,14 +58,15 @@ void ButtonHandler::PressEnded(const ui::PointerEventData&) {
 }
 
 void ButtonHandler::PollBindings() {
-  keyHeld_ = (keyBinding != KeyCode::None && Input::GetKey(keyBinding)) ||
-             (gamepadBinding != KeyCode::None && Input::GetKey(gamepadBinding));
+  keyHeld_ = key_.Poll(keyBinding) | pad_.Poll(gamepadBinding);
   Refresh();
 }
 
 void ButtonHandler::ReleaseAll() {
   pointerHeld_ = false;
   keyHeld_ = false;
+  key_.Reset();
+  pad_.Reset();
   bindingHeld_ = false;
   Refresh();
   if (heldAxisValue_ != 0.0f) WriteAxis(0.0f);

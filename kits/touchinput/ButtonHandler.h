@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/input/KeyCode.h"
+#include "kits/touchinput/BindingPress.h"
 #include "kits/touchinput/ScreenControl.h"
 #include "kits/touchinput/VirtualName.h"
 
@@ -11,7 +12,9 @@ namespace gc {
 // an axis button, holding a named axis at `axisValue` while pressed (the helicopter's climb and
 // sink on "Up/Down"). A finger, its key, its pad button, or a scene binding calling
 // SetDownState can hold it; it is released when the last of them lets go, or at once when the
-// control is hidden, disabled or made non-interactable.
+// control is hidden, disabled or made non-interactable. A key counts only from a press made
+// while the control takes input: a button that shows up under a held key (the get-out button
+// after the get-in key put the hero in the car) waits for the next press.
 class ButtonHandler : public ScreenControl {
  public:
   enum class Kind { Button, Axis };
@@ -44,6 +47,7 @@ class ButtonHandler : public ScreenControl {
   void WriteAxis(float value);
 
   VirtualName name_;
+  BindingPress key_, pad_;
   bool pointerHeld_ = false;
   bool keyHeld_ = false;
   bool bindingHeld_ = false;

@@ -102,6 +102,7 @@ TEST_F(Boarding, SimpleGetsInAndOutByTheFKey) {
   InputEvents::KeyUp(KeyCode::F);
   Frames(3);
   EXPECT_TRUE(hero->isDriving()) << "the same press must not also get him out";
+  Seconds(hero->doorRestSeconds);
   InputEvents::KeyDown(KeyCode::F);
   Frames(1);
   InputEvents::KeyUp(KeyCode::F);
