@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/GraphicsContext.h"
-#include "engine/render/GLRenderer.h"
+#include "engine/render/context/GraphicsContext.h"
+#include "engine/render/gl/GLRenderer.h"
 
 namespace gc::app {
 

@@ -15,8 +15,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WallClock.h"
-#include "engine/render/GraphicsError.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/context/GraphicsError.h"
+#include "engine/render/components/RenderService.h"
 
 namespace gc::app {
 namespace {

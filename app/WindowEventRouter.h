@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/render/WindowEvent.h"
+#include "engine/render/context/WindowEvent.h"
 
 namespace gc::app {
 

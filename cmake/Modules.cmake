@@ -1,8 +1,19 @@
-# gc_module(NAME DEPENDS dep...): a library of every .cpp in the calling folder.
-# The source tree root is on the include path, so headers are included as "engine/core/GameObject.h".
+# gc_sources(OUT FOLDERS...): every .cpp in the calling folder and in the named subfolders.
+function(gc_sources out)
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS ARGN)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# gc_module(NAME [FOLDERS sub...] DEPENDS dep...): a library of every .cpp in the calling folder
+# and the named subfolders. The source tree root is on the include path, so headers are included
+# as "engine/core/GameObject.h".
 function(gc_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  gc_sources(sources ${ARG_FOLDERS})
   if(NOT sources)
     # A header-only or not yet written module: an interface library keeps dependents building.
     add_library(${name} INTERFACE)
@@ -16,10 +27,11 @@ function(gc_module name)
   target_compile_definitions(${name} PUBLIC GC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# gc_tests(NAME DEPENDS dep...): one GoogleTest program of every .cpp in the calling folder.
+# gc_tests(NAME [FOLDERS sub...] DEPENDS dep...): one GoogleTest program of every .cpp in the
+# calling folder and the named subfolders.
 function(gc_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  gc_sources(sources ${ARG_FOLDERS})
   if(NOT sources)
     return()
   endif()

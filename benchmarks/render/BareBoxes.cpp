@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "engine/render/PrimitiveMesh.h"
-#include "engine/render/Vertex.h"
+#include "engine/render/resources/PrimitiveMesh.h"
+#include "engine/render/resources/Vertex.h"
 
 namespace gc::bench {
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/Bounds.h"
-#include "engine/render/GLProgram.h"
+#include "engine/render/resources/Bounds.h"
+#include "engine/render/gl/GLProgram.h"
 
 namespace gc::bench {
 

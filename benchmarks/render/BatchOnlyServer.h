@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/RenderServer.h"
-#include "engine/render/SceneBatcher.h"
+#include "engine/render/frame/RenderServer.h"
+#include "engine/render/batching/SceneBatcher.h"
 
 namespace gc::bench {
 

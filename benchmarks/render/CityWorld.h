@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/Bounds.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Bounds.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 
 namespace gc::bench {
 

@@ -15,10 +15,10 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/GraphicsError.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/context/GraphicsError.h"
+#include "engine/render/components/RenderService.h"
 
 namespace gc::bench {
 namespace {

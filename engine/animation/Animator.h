@@ -8,7 +8,7 @@
 #include "engine/animation/AnimatorState.h"
 #include "engine/animation/ObjectClipApplier.h"
 #include "engine/core/Component.h"
-#include "engine/render/CharacterPose.h"
+#include "engine/render/character/CharacterPose.h"
 
 namespace gc {
 

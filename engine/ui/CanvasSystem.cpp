@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentKinds.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/RenderCamera.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/frame/RenderCamera.h"
+#include "engine/render/components/RenderService.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace gc::ui {

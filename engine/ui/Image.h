@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Overlay.h"
+#include "engine/render/frame/Overlay.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Overlay.h"
+#include "engine/render/frame/Overlay.h"
 
 namespace gc::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/render/TextStyle.h"
+#include "engine/render/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace gc::ui {

@@ -5,8 +5,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Overlay.h"
-#include "engine/render/TextStyle.h"
+#include "engine/render/frame/Overlay.h"
+#include "engine/render/text/TextStyle.h"
 
 namespace gc {
 class Texture;

@@ -1,8 +1,8 @@
 #pragma once
 // Scene-text names of the interface's enumerations.
 #include "engine/core/Reflection.h"
-#include "engine/render/Overlay.h"
-#include "engine/render/TextStyle.h"
+#include "engine/render/frame/Overlay.h"
+#include "engine/render/text/TextStyle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Font.h"
-#include "engine/render/TextureLibrary.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/resources/TextureLibrary.h"
 #include "engine/ui/Sprite.h"
 
 namespace gc::ui {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Overlay.h"
+#include "engine/render/frame/Overlay.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace gc::ui {

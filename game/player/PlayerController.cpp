@@ -11,7 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/components/ParticleSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Instantiate.h"
 #include "game/player/GameControl.h"

@@ -2,11 +2,11 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/TextureScroller.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/MeshBuilder.h"
+#include "engine/render/components/MeshFilter.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/TextureScroller.h"
 #include "kits/city/CitySectors.h"
 
 namespace gc {

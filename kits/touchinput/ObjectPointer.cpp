@@ -6,7 +6,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/EventSystem.h"
 
 namespace gc {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/GLRenderer.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/context/GraphicsContext.h"
 
 namespace gc::test {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/resources/PrimitiveMesh.h"
 #include "tests/engine/render/OffscreenTarget.h"
 
 namespace gc::test {

@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/Light.h"
+#include "engine/render/components/MeshFilter.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/render/resources/PrimitiveMesh.h"
+#include "engine/render/components/RenderService.h"
 #include "tests/engine/render/OffscreenTarget.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/CharacterModel.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/components/CharacterModel.h"
+#include "engine/render/components/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderWorld.h"
 

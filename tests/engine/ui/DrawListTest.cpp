@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/core/Assets.h"
-#include "engine/render/RenderCamera.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/frame/RenderCamera.h"
+#include "engine/render/components/RenderService.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectMask2D.h"

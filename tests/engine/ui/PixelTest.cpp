@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/GraphicsContext.h"
-#include "engine/render/RenderService.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/context/GraphicsContext.h"
+#include "engine/render/components/RenderService.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -1,7 +1,7 @@
 #include "kits/touchinput/ObjectPointer.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "tests/kits/touchinput/ControlsFixture.h"
 
 namespace gc::test {
