@@ -99,8 +99,11 @@ void GameControl::GetPlayerVehicle() {
   GameObject* player = game ? game->activePlayer().get() : nullptr;
   Driver* driver = player ? player->GetComponent<Driver>() : nullptr;
   VehicleController* vehicle = driver ? driver->enteredVehicle() : nullptr;
-  if (!vehicle) return;
-  GameObject* car = vehicle->gameObject();
+  if (vehicle) HandOverTo(vehicle->gameObject());
+}
+
+void GameControl::HandOverTo(GameObject* car) {
+  GameManager* game = GameManager::Instance();
   // One detector per car, however often the hero boards it.
   if (!car->GetComponent<TagDetector>()) car->AddComponent<TagDetector>();
   game->SetActivePlayer(car);
@@ -121,6 +124,11 @@ void GameControl::ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireBu
     car->transform()->GetChild(1)->gameObject()->SetActive(!armed);
   if (fireButton) fireButton->SetActive(armed);
   for (Gun* gun : car->GetComponentsInChildren<Gun>(true)) gun->SetEnabled(armed);
+}
+
+void GameControl::OnVehicleEntered(Driver& driver, VehicleController& vehicle) {
+  GameManager* game = GameManager::Instance();
+  if (game && game->activePlayer() == driver.gameObject()) HandOverTo(vehicle.gameObject());
 }
 
 void GameControl::OnVehicleExited(Driver& driver, VehicleController& vehicle) {

@@ -74,6 +74,8 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   bool jumpRequest() const override { return jump; }
   void ClearJumpRequest() override { jump = false; }
   void SetGetInIndicators(bool shown) override;
+  // The hero is in: the car is the controlled object from now, however late he boarded.
+  void OnVehicleEntered(Driver& driver, VehicleController& vehicle) override;
   // The hero is out: he is the controlled object again, not the car he left.
   void OnVehicleExited(Driver& driver, VehicleController& vehicle) override;
 
@@ -87,6 +89,8 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   // Accepts a change of `driving` unless the lock-out still runs.
   void RequestDriving(bool wanted);
   void ReadKeyboard();
+  // Makes the car the controlled object: its zone detector, no interpolation, its guns.
+  void HandOverTo(GameObject* car);
   // Shows or hides the armed car's fire button and arms or disarms its guns.
   static void ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireButton);
 

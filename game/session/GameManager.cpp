@@ -172,15 +172,19 @@ void GameManager::SetObjective(int k, bool on) {
   levelObjectives[static_cast<size_t>(k)]->SetActive(on);
 }
 
+void GameManager::SetActivePlayer(Ref<GameObject> player) {
+  m_activePlayer = player;
+  if (miniMapCanvas && player) miniMapCanvas->target = player->transform();
+}
+
 void GameManager::SetPlayer() {
   PlayerPositions();
-  m_activePlayer = mainPlayers->gameObject();
+  SetActivePlayer(mainPlayers->gameObject());
   m_activePlayer->SetActive(true);
   auto* follow = CameraScript->GetComponent<HeroCamera>();
   follow->target = mainPlayers;
   follow->controller = mainPlayers->GetComponent<Rigidbody>();
   gameUiController->playerControl->SetActive(true);
-  miniMapCanvas->target = mainPlayers;
 }
 
 void GameManager::PlayerPositions() {

@@ -82,9 +82,10 @@ class GameManager : public Script {
   Ref<GameObject> detectedHeliLand;
   Ref<GameObject> detectedtank;
 
-  // The object the player controls now: the hero, a car, the helicopter or the tank.
+  // The object the player controls now: the hero, a car, the helicopter or the tank. The
+  // minimap follows whatever it is.
   Ref<GameObject> activePlayer() const { return m_activePlayer; }
-  void SetActivePlayer(Ref<GameObject> player) { m_activePlayer = player; }
+  void SetActivePlayer(Ref<GameObject> player);
 
   void Awake() override;
   void Start() override;

@@ -14,6 +14,7 @@
 #include "game/session/UIManager.h"
 #include "kits/driving/CarController.h"
 #include "kits/driving/Driver.h"
+#include "kits/driving/MiniMap.h"
 #include "kits/driving/ThirdPersonControl.h"
 #include "kits/driving/VehicleCamera.h"
 #include "tests/game/player/HeroFixture.h"
@@ -38,6 +39,7 @@ class VehicleHandOverTest : public HeroFixture {
     auto* ui = controller->AddComponent<UIManager>();
     ui->SetEnabled(false);
     ui->cashTextBox = Create("Cash")->AddComponent<ui::Text>();
+    game->miniMapCanvas = minimap = Create("MiniMap")->AddComponent<MiniMap>();
 
     control = CreateWith<GameControl>("GameControl");
     control->controlMode = ControlMode::touch;
@@ -98,6 +100,7 @@ class VehicleHandOverTest : public HeroFixture {
   int DetectorsOn(GameObject* c) const { return static_cast<int>(c->GetComponents<TagDetector>().size()); }
 
   GameManager* game = nullptr;
+  MiniMap* minimap = nullptr;
   GameControl* control = nullptr;
   GameObject* car = nullptr;
   GameObject* hero = nullptr;
@@ -108,7 +111,9 @@ TEST_F(VehicleHandOverTest, TheCarIsControlledWhileDrivenAndTheHeroAgainOnceOut)
   control->GetInVehicle();
   Frames(2);
   ASSERT_EQ(driver->enteredVehicle(), car->GetComponent<CarController>());
-  EXPECT_EQ(game->activePlayer(), hero);  // the hand-over waits its two seconds
+  // The car takes over as he gets in; the minimap follows it.
+  EXPECT_EQ(game->activePlayer(), car);
+  EXPECT_EQ(minimap->target.get(), car->transform());
   Seconds(GameControl::kHandOverSeconds);
   EXPECT_EQ(game->activePlayer(), car);
   EXPECT_EQ(DetectorsOn(car), 1);
@@ -119,6 +124,9 @@ TEST_F(VehicleHandOverTest, TheCarIsControlledWhileDrivenAndTheHeroAgainOnceOut)
   EXPECT_FALSE(driver->isDriving());
   EXPECT_TRUE(hero->activeSelf());
   EXPECT_EQ(game->activePlayer(), hero);
+  // The minimap is back on the hero, who stands at the car: its middle does not jump away.
+  EXPECT_EQ(minimap->target.get(), hero->transform());
+  EXPECT_LT(Vector3::Distance(hero->transform()->position(), car->transform()->position()), 3.0f);
   // The parked car keeps its detector, but zones no longer answer to it.
   EXPECT_EQ(DetectorsOn(car), 1);
   EXPECT_FALSE(CashZonePays(car));
@@ -128,6 +136,22 @@ TEST_F(VehicleHandOverTest, TheCarIsControlledWhileDrivenAndTheHeroAgainOnceOut)
   Seconds(GameControl::kLockOutSeconds);
   GetIn();
   EXPECT_EQ(game->activePlayer(), car);
+  EXPECT_EQ(DetectorsOn(car), 1);
+  EXPECT_TRUE(CashZonePays(car));
+}
+
+TEST_F(VehicleHandOverTest, AHeroWhoBoardsAfterTheTimerStillHandsTheCarOver) {
+  hero->transform()->SetPosition({20.0f, 0.0f, 20.0f});  // away from every door
+  Seconds(0.2);
+  GetIn();  // the timer runs out before he reaches a car
+  ASSERT_TRUE(GameControl::driving);
+  EXPECT_EQ(game->activePlayer(), hero);
+
+  hero->transform()->SetPosition({-1.45f, 0.0f, 0.3f});  // he walks up to the door later
+  Frames(3);
+  ASSERT_TRUE(driver->isDriving());
+  EXPECT_EQ(game->activePlayer(), car);
+  EXPECT_EQ(minimap->target.get(), car->transform());
   EXPECT_EQ(DetectorsOn(car), 1);
   EXPECT_TRUE(CashZonePays(car));
 }
