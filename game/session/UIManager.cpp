@@ -1,6 +1,7 @@
 #include "game/session/UIManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -82,7 +83,9 @@ void UIManager::Start() {
   ShowCash();
   if (!GamePlay_Ambient.empty()) {
     int pick = Random::Range(0, static_cast<int>(GamePlay_Ambient.size()));
+    // A new clip stops the source's voice, so the city's loop starts again here.
     ambient_audioSource->SetClip(GamePlay_Ambient[static_cast<size_t>(pick)]);
+    ambient_audioSource->Play();
   }
   int level = DataHolderScript::CurrLevelIndex;
   if (level == 7 || level == 11) {
@@ -183,6 +186,12 @@ void UIManager::crossParmotion(std::string link) {
 }
 
 Routine UIManager::Loading(std::string SceneToLoad) {
+  // A scene the game does not hold (the menu, before the front end is in) would leave the
+  // player on a full loading bar for ever: he stays where he is, and the panel still answers.
+  if (SceneManager::BuildIndexOf(SceneToLoad) < 0) {
+    Debug::LogWarning("scene \"" + SceneToLoad + "\" is not in the build list: the game stays where it is");
+    co_return;
+  }
   Time::SetTimeScale(1.0f);
   loadingScreen->GetComponent<LoadingHandler>()->nextScene = SceneToLoad;
   loadingScreen->SetActive(true);

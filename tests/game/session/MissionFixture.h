@@ -192,6 +192,7 @@ class MissionFixture : public SessionWorld {
   void BuildAudio() {
     music = Create("BackgroundMusic", controller->transform())->AddComponent<AudioSource>();
     ambient = Create("Ambient", controller->transform())->AddComponent<AudioSource>();
+    ambient->SetLoop(true);  // as the city's loop is set up in the scene
     clicks = Create("Clicks", controller->transform())->AddComponent<AudioSource>();
     ui->audioSource = music;
     ui->ambient_audioSource = ambient;

@@ -29,6 +29,7 @@ TEST_F(UIManagerTest, StartShowsTheSavedCashPicksAnAmbientLoopAndTheLevelMessage
   EXPECT_EQ(ui->cashTextBox->text(), "1234");
   ASSERT_TRUE(ambient->clip());
   EXPECT_TRUE(ambient->clip() == ui->GamePlay_Ambient[0] || ambient->clip() == ui->GamePlay_Ambient[1]);
+  EXPECT_TRUE(ambient->isPlaying()) << "the city's loop is heard from the start";
   auto* message = ui->messageScreen->transform()->GetChild(0)->GetComponent<ui::Text>();
   EXPECT_EQ(message->text(), "Reach the docks");
 }
@@ -241,6 +242,27 @@ TEST_F(UIManagerTest, NextLevelAdvancesTheIndexAndLoadsTheGameplaySceneBehindThe
   Seconds(0.3);
   EXPECT_EQ(GameObject::Find("GameManager"), nullptr);
   EXPECT_NE(GameObject::Find("NextGamePlay"), nullptr);
+}
+
+TEST_F(UIManagerTest, ASceneTheGameDoesNotHoldIsRefusedBeforeTheLoadingScreenAndThePanelStillAnswers) {
+  Play(2);
+  ui->OnPause();
+  test::LogCapture logs;
+  ui->StartCoroutine(ui->Loading("Nowhere"));
+  Frames(2);
+  EXPECT_FALSE(ui->loadingScreen->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 0.0f) << "the paused game stays paused";
+  EXPECT_TRUE(ui->pauseScreen->activeSelf());
+  EXPECT_EQ(logs.Count("Nowhere"), 1);
+  EXPECT_NE(GameObject::Find("GameManager"), nullptr);
+
+  // The same panel's other buttons still work.
+  ui->OnResume();
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(ui->pauseScreen->activeSelf());
+  ui->OnRestart();
+  EXPECT_TRUE(ui->loadingScreen->activeSelf());
+  EXPECT_EQ(loading->nextScene, "GamePlay");
 }
 
 }  // namespace
