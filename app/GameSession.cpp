@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/core/Assets.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -14,13 +13,12 @@
 #include "engine/platform/NativePrefs.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/SaveFailureNotice.h"
 #include "kits/touchinput/ObjectPointer.h"
 
 namespace gc::app {
 
 GameSession::GameSession(const CommandLine& cl) {
-  if (!cl.dataDir.empty()) DataFolder::Set(cl.dataDir);
-  if (!cl.contentDir.empty()) Content::SetRoot(cl.contentDir);
   Debug::OpenFile(DataFolder::File("gangcity.log").string());
   PlayerPrefs::slot().OpenDefault();
   NativePrefs::slot().OpenDefault();
@@ -32,6 +30,7 @@ GameSession::GameSession(const CommandLine& cl) {
   // Built navigation meshes are kept between runs, so a second start skips the build.
   NavMeshSurface::Of().SetCacheFolder(DataFolder::path() / "navcache");
   ObjectPointer::Of(*world_);
+  ui::SaveFailureNotice::Of(*world_);
   pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
   focusSubscription_ = Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
 }

@@ -2,14 +2,12 @@
 
 #include <iostream>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scenario/ScenarioRunner.h"
 
 namespace gc::app {
 
 int RunScenarioCommand(const CommandLine& cl) {
-  if (!cl.contentDir.empty()) Content::SetRoot(cl.contentDir);
   Debug::SetConsoleLevel(LogType::Error);
   ScenarioReport total;
   for (const std::string& file : cl.scenarioFiles) total.Add(ScenarioRunner::RunFile(file));

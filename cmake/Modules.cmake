@@ -38,6 +38,10 @@ function(gc_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} gc_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # ctest run in this folder alone still gives its tests the private HOME of tests/CMakeLists.txt.
+  if(GC_TEST_ENVIRONMENT_FILE)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${GC_TEST_ENVIRONMENT_FILE})
+  endif()
 endfunction()
 
 # gc_bench(NAME source.cpp... AREA area DEPENDS dep...): a Google Benchmark program of one area

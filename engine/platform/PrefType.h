@@ -15,4 +15,10 @@ struct PrefEntry {
   std::string value;
 };
 
+// A saved key whose stored value does not fit its type; `what` says what it holds.
+struct PrefProblem {
+  std::string key;
+  std::string what;
+};
+
 }  // namespace gc

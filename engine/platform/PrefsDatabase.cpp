@@ -149,6 +149,38 @@ fs::path MoveAside(const fs::path& file) {
   return target;
 }
 
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view();
+}
+
+// What a stored value is, for a message: "the text 'lots'", "the number 99999999999".
+std::string DescribeValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return "the number " + std::to_string(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return "the number " + std::string(ColumnText(statement, column));
+    case SQLITE_TEXT: {
+      std::string text(ColumnText(statement, column).substr(0, 40));
+      return "the text '" + text + (sqlite3_column_bytes(statement, column) > 40 ? "...'" : "'");
+    }
+    case SQLITE_BLOB: return std::to_string(sqlite3_column_bytes(statement, column)) + " bytes of binary data";
+    default: return "no value";
+  }
+}
+
+// Empty when the row's value fits its type, else what is wrong with it.
+std::string RowProblem(sqlite3_stmt* statement, std::string_view type) {
+  int stored = sqlite3_column_type(statement, 2);
+  if (type == "int") {
+    int64_t number = sqlite3_column_int64(statement, 2);
+    bool fits = stored == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
+                number <= std::numeric_limits<int32_t>::max();
+    return fits ? "" : "is an int key but holds " + DescribeValue(statement, 2) + ", not a 32-bit integer";
+  }
+  if (type == "text") return stored == SQLITE_TEXT ? "" : "is a text key but holds " + DescribeValue(statement, 2);
+  return "has the unknown type '" + std::string(type) + "'";
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file) {
@@ -195,25 +227,25 @@ void PrefsDatabase::PrepareStatements() {
   }
 }
 
-void PrefsDatabase::Load(const RowVisitor& visit) {
+std::vector<PrefProblem> PrefsDatabase::Load(const RowVisitor& visit) {
+  std::vector<PrefProblem> problems;
   int rc;
   while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
-    std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
-                         sqlite3_column_bytes(select_, 0));
-    std::string_view type(reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)),
-                          sqlite3_column_bytes(select_, 1));
-    if (type == "int") {
+    std::string_view key = ColumnText(select_, 0);
+    std::string_view type = ColumnText(select_, 1);
+    if (std::string problem = RowProblem(select_, type); !problem.empty()) {
+      problems.push_back({std::string(key), std::move(problem)});
+    } else if (type == "int") {
       visit(key, PrefType::Int, static_cast<int32_t>(sqlite3_column_int64(select_, 2)), {});
     } else {
-      std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(select_, 2)),
-                            sqlite3_column_bytes(select_, 2));
-      visit(key, PrefType::Text, 0, text);
+      visit(key, PrefType::Text, 0, ColumnText(select_, 2));
     }
   }
   if (rc != SQLITE_DONE) {
     Debug::LogError("Saved keys: reading " + file_.string() + " stopped early: " + sqlite3_errmsg(db_));
   }
   sqlite3_reset(select_);
+  return problems;
 }
 
 bool PrefsDatabase::WriteInt(std::string_view key, int32_t value) {
@@ -241,16 +273,15 @@ bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view key, std::stri
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc == SQLITE_DONE) return true;
-  Debug::LogError("Saved keys: could not " + std::string(what) + " key '" + std::string(key) + "' in " +
-                  file_.string() + ": " + message);
+  error_ = "could not " + std::string(what) + " key '" + std::string(key) + "' in " + file_.string() + ": " + message;
   return false;
 }
 
-void PrefsDatabase::Checkpoint() {
+bool PrefsDatabase::Checkpoint() {
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    Debug::LogWarning("Saved keys: could not flush " + file_.string() + " to the disk: " + sqlite3_errmsg(db_));
-  }
+  if (rc == SQLITE_OK) return true;
+  error_ = "could not flush " + file_.string() + " to the disk: " + sqlite3_errmsg(db_);
+  return false;
 }
 
 }  // namespace gc

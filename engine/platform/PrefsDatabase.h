@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/PrefType.h"
 
@@ -27,13 +29,18 @@ class PrefsDatabase {
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
   using RowVisitor = std::function<void(std::string_view key, PrefType type, int32_t number, std::string_view text)>;
-  void Load(const RowVisitor& visit);
-  // Each returns false after logging when the write could not be made durable.
+  // Visits every row whose value fits its type. Returns, for each row that does not (a text or an
+  // out-of-range number in an int key, a number in a text key, an unknown type: a file written
+  // without the table's checks), what it holds; such rows are not visited.
+  std::vector<PrefProblem> Load(const RowVisitor& visit);
+  // Each returns false when the write could not be made durable; error() then says why.
   bool WriteInt(std::string_view key, int32_t value);
   bool WriteText(std::string_view key, std::string_view value);
   bool Delete(std::string_view key);
   // Moves every committed write from the log into the main file and syncs both to the disk.
-  void Checkpoint();
+  bool Checkpoint();
+  // The last failure: what could not be written, in which file, and SQLite's reason.
+  const std::string& error() const { return error_; }
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -43,6 +50,7 @@ class PrefsDatabase {
   bool Run(sqlite3_stmt* statement, std::string_view key, std::string_view what);
 
   std::filesystem::path file_;
+  std::string error_;
   sqlite3* db_;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -15,12 +15,23 @@ PrefsStore& PrefsSlot::store() {
 
 void PrefsSlot::Use(PrefsStore* store) {
   current_ = store;
+  writeFailed_ = false;
   if (owned_.get() != store) owned_.reset();
 }
 
 void PrefsSlot::Use(std::unique_ptr<PrefsStore> store) {
   owned_ = std::move(store);
   current_ = owned_.get();
+  writeFailed_ = false;
+}
+
+bool PrefsSlot::Check(bool written) {
+  if (written || writeFailed_) return written;
+  writeFailed_ = true;
+  const std::string& reason = store().writeError();
+  Debug::LogError("Saved keys: progress cannot be saved: " + reason + "; this run keeps its values in memory");
+  writeFailures_.Notify("Saved keys: write failure", reason);
+  return false;
 }
 
 PrefsStore& PrefsSlot::OpenDefault() {

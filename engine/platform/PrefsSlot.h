@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/ListenerList.h"
 #include "engine/platform/PrefsStore.h"
 
 namespace gc {
@@ -22,10 +23,22 @@ class PrefsSlot {
 
   const std::string& fileName() const { return fileName_; }
 
+  // Passes a write's result through. The first refused write of a store logs that progress
+  // cannot be saved and tells the subscribers (the on-screen notice) with the reason; later ones
+  // say nothing more, while every write keeps its value in memory and still tries the file.
+  bool Check(bool written);
+  bool writeFailed() const { return writeFailed_; }
+  int SubscribeWriteFailure(std::function<void(const std::string& reason)> listener) {
+    return writeFailures_.Subscribe(std::move(listener));
+  }
+  void UnsubscribeWriteFailure(int id) { writeFailures_.Unsubscribe(id); }
+
  private:
   std::string fileName_;
   std::unique_ptr<PrefsStore> owned_;
   PrefsStore* current_ = nullptr;
+  bool writeFailed_ = false;
+  ListenerList<const std::string&> writeFailures_;
 };
 
 }  // namespace gc

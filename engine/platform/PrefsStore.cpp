@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PrefsDatabase.h"
 
 namespace gc {
@@ -19,9 +20,13 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) {
   std::unique_ptr<PrefsStore> store(new PrefsStore(PrefsDatabase::Open(file)));
-  store->database_->Load([&](std::string_view key, PrefType type, int32_t number, std::string_view text) {
+  store->unreadable_ = store->database_->Load([&](std::string_view key, PrefType type, int32_t number, std::string_view text) {
     store->values_.emplace(std::string(key), type == PrefType::Int ? Value(number) : Value(std::string(text)));
   });
+  for (const PrefProblem& p : store->unreadable_) {
+    Debug::LogError("Saved keys: " + file.string() + ": key '" + p.key + "' " + p.what +
+                    "; it reads as absent until it is set again");
+  }
   return store;
 }
 
@@ -31,10 +36,15 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database) : database_(std:
 
 PrefsStore::~PrefsStore() = default;
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) {
+bool PrefsStore::Written(bool written) {
+  if (!written) writeError_ = database_->error();
+  return written;
+}
+
+bool PrefsStore::SetInt(std::string_view key, int32_t value) {
   auto [it, added] = values_.try_emplace(std::string(key), value);
   if (!added) it->second = value;
-  if (database_) database_->WriteInt(key, value);
+  return !database_ || Written(database_->WriteInt(key, value));
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -44,10 +54,10 @@ int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) const {
   return number ? *number : defaultValue;
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
   auto [it, added] = values_.try_emplace(std::string(key), std::string(value));
   if (!added) it->second = std::string(value);
-  if (database_) database_->WriteText(key, value);
+  return !database_ || Written(database_->WriteText(key, value));
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -58,16 +68,14 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PrefsStore::DeleteKey(std::string_view key) {
+bool PrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it == values_.end()) return;
+  if (it == values_.end()) return true;
   values_.erase(it);
-  if (database_) database_->Delete(key);
+  return !database_ || Written(database_->Delete(key));
 }
 
-void PrefsStore::Save() {
-  if (database_) database_->Checkpoint();
-}
+bool PrefsStore::Save() { return !database_ || Written(database_->Checkpoint()); }
 
 std::optional<PrefType> PrefsStore::TypeOf(std::string_view key) const {
   auto it = values_.find(key);

@@ -31,15 +31,22 @@ class PrefsStore {
   PrefsStore& operator=(const PrefsStore&) = delete;
 
   // A key keeps the type of its last write. A read of the other type, or of an absent key,
-  // yields the default.
-  void SetInt(std::string_view key, int32_t value);
+  // yields the default. A write takes effect in memory at once and returns false when the file
+  // refused it (a full disk, a read-only file): the value is then kept for this run only and
+  // writeError() says why.
+  bool SetInt(std::string_view key, int32_t value);
   int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
-  void SetString(std::string_view key, std::string_view value);
+  bool SetString(std::string_view key, std::string_view value);
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   bool HasKey(std::string_view key) const;
-  void DeleteKey(std::string_view key);
-  // Makes every write so far survive a power cut as well.
-  void Save();
+  bool DeleteKey(std::string_view key);
+  // Makes every write so far survive a power cut as well; false when that failed.
+  bool Save();
+  // The last refused write: the key, the file and the reason. Empty while none was refused.
+  const std::string& writeError() const { return writeError_; }
+  // The keys of the file whose values did not fit their type when it was opened. They read as
+  // absent until they are set again; opening logs each one.
+  const std::vector<PrefProblem>& unreadable() const { return unreadable_; }
 
   std::optional<PrefType> TypeOf(std::string_view key) const;
   std::optional<PrefEntry> Find(std::string_view key) const;
@@ -57,6 +64,7 @@ class PrefsStore {
   using Value = std::variant<int32_t, std::string>;
   explicit PrefsStore(std::unique_ptr<PrefsDatabase> database);
   static PrefEntry ToEntry(const std::string& key, const Value& value);
+  bool Written(bool written);
 
   // Hashing a short key beats a walk down a tree of string compares; List sorts on demand.
   struct KeyHash {
@@ -65,6 +73,8 @@ class PrefsStore {
   };
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   std::unique_ptr<PrefsDatabase> database_;
+  std::string writeError_;
+  std::vector<PrefProblem> unreadable_;
 };
 
 }  // namespace gc

@@ -1,20 +1,60 @@
-# gangcity prefs set / get / list, with --data-dir before and after the subcommand,
-# and an integer key refusing a text.
+# gangcity prefs set / get / list, with --data-dir before and after the subcommand, an integer key
+# refusing a text, keys and values with tabs and line breaks listed escaped, and a refused write.
+# The runs get a HOME of their own, which must stay empty: --data-dir is the only folder written.
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${GANGCITY} --data-dir ${WORK} prefs set CashReward 1500 RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "set failed: ${rc}")
+set(DATA ${WORK}/data)
+file(MAKE_DIRECTORY ${WORK}/home)
+set(ENV{HOME} ${WORK}/home)
+unset(ENV{XDG_DATA_HOME})
+unset(ENV{GANGCITY_DATA})
+
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} prefs set CashReward 1500 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${DATA}/prefs.db)
+  message(FATAL_ERROR "set failed (${rc}) or wrote elsewhere than ${DATA}")
 endif()
-execute_process(COMMAND ${GANGCITY} prefs get CashReward --data-dir ${WORK} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+execute_process(COMMAND ${GANGCITY} prefs get CashReward --data-dir ${DATA} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "1500\n")
   message(FATAL_ERROR "get printed '${out}' (${rc})")
 endif()
-execute_process(COMMAND ${GANGCITY} --data-dir ${WORK} prefs set CashReward lots RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} prefs set CashReward lots RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT err MATCHES "integer")
   message(FATAL_ERROR "an integer key took a text: ${rc} ${err}")
 endif()
-execute_process(COMMAND ${GANGCITY} --data-dir ${WORK} prefs set LastPlayedDate 2026-12-29T10:00:00)
-execute_process(COMMAND ${GANGCITY} --data-dir ${WORK} prefs list OUTPUT_VARIABLE out)
-if(NOT out MATCHES "CashReward\tint\t1500" OR NOT out MATCHES "LastPlayedDate\ttext\t2026-12-29T10:00:00")
-  message(FATAL_ERROR "list printed '${out}'")
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} prefs set LastPlayedDate 2026-12-29T10:00:00)
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} prefs set "Tab\tKey" "two\nlines\\")
+execute_process(COMMAND ${GANGCITY} prefs list --data-dir ${DATA} OUTPUT_VARIABLE out)
+set(expected "CashReward\tint\t1500\nLastPlayedDate\ttext\t2026-12-29T10:00:00\nTab\\tKey\ttext\ttwo\\nlines\\\\\n")
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "list printed '${out}', not '${expected}'")
+endif()
+
+# The scenario command takes the data folder too, before or after its files.
+execute_process(COMMAND ${GANGCITY} scenario ${SCENARIO} --data-dir ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} scenario ${SCENARIO} RESULT_VARIABLE rc2)
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "scenario with --data-dir failed (${rc}, ${rc2}): ${out}")
+endif()
+file(GLOB_RECURSE stray ${WORK}/home/*)
+if(stray)
+  message(FATAL_ERROR "the commands wrote into HOME: ${stray}")
+endif()
+
+# A read-only prefs.db: set exits non-zero naming the file, and the saved value is kept. Root
+# writes through file permissions, so as root the command runs as the unprivileged "nobody".
+file(CHMOD ${DATA}/prefs.db PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+file(CHMOD ${DATA} ${WORK} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(as_player "")
+if(uid STREQUAL "0")
+  set(as_player setpriv --reuid=65534 --regid=65534 --clear-groups)
+endif()
+execute_process(COMMAND ${as_player} ${GANGCITY} --data-dir ${DATA} prefs set CashReward 5
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "was not saved: could not write key 'CashReward' in ${DATA}/prefs.db")
+  message(FATAL_ERROR "a refused write was not reported (${rc}): ${err}")
+endif()
+execute_process(COMMAND ${GANGCITY} --data-dir ${DATA} prefs get CashReward OUTPUT_VARIABLE out)
+if(NOT out STREQUAL "1500\n")
+  message(FATAL_ERROR "the saved value changed to '${out}'")
 endif()

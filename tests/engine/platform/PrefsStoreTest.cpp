@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,25 @@ int UserVersion(const std::filesystem::path& file) {
   sqlite3_close(db);
   return version;
 }
+
+// A full disk for this process: files may not grow past their present size (writes fail with
+// EFBIG instead of raising SIGXFSZ) until it goes out of scope.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit none{0, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit saved_{};
+};
 
 }  // namespace
 
@@ -269,5 +289,84 @@ TEST(PlayerPrefs, WorksOnTheStoreItIsGivenAndWarnsWhenItHasNone) {
   PlayerPrefs::SetInt("CashReward", 3);
   EXPECT_EQ(PlayerPrefs::GetInt("CashReward"), 3);
   EXPECT_EQ(log.Count("no prefs.db was opened"), 1);
+  PlayerPrefs::slot().Use(nullptr);
+}
+
+TEST_F(PrefsFile, AWriteOntoAFullDiskIsAnErrorAndKeepsTheValueInMemoryAndTheFileAsItWas) {
+  auto store = Reopen();
+  ASSERT_TRUE(store->SetInt("CashReward", 1500));
+  ASSERT_TRUE(store->Save());  // the log is empty: the next write must grow a file
+  {
+    FullDisk full;
+    EXPECT_FALSE(store->SetInt("CashReward", 1600));
+    EXPECT_FALSE(store->SetString("LastPlayedDate", "2026-12-29T10:00:00"));
+  }
+  EXPECT_NE(store->writeError().find("key 'LastPlayedDate' in " + file.string()), std::string::npos)
+      << store->writeError();
+  EXPECT_EQ(store->GetInt("CashReward"), 1600);
+  EXPECT_EQ(store->GetString("LastPlayedDate"), "2026-12-29T10:00:00");
+  store.reset();
+  auto reopened = Reopen();
+  EXPECT_EQ(reopened->GetInt("CashReward"), 1500);
+  EXPECT_FALSE(reopened->HasKey("LastPlayedDate"));
+}
+
+TEST_F(PrefsFile, ValuesThatDoNotFitTheirTypeAreReportedWithTheirKeyAndReadAsAbsent) {
+  // The current schema as another tool might write it, without the table's checks.
+  MakeDatabase(file, R"sql(
+    CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;
+    PRAGMA user_version = 1;
+    INSERT INTO prefs VALUES ('Good', 'int', 7), ('Name', 'text', 'Vito'),
+      ('Lots', 'int', 'lots'), ('Huge', 'int', 99999999999), ('Low', 'int', -2147483649),
+      ('Half', 'int', 1.5), ('Blob', 'int', x'0102'), ('Number', 'text', 42), ('Odd', 'float', 1);
+  )sql");
+  const std::pair<const char*, const char*> reported[] = {
+      {"Lots", "is an int key but holds the text 'lots', not a 32-bit integer"},
+      {"Huge", "is an int key but holds the number 99999999999, not a 32-bit integer"},
+      {"Low", "is an int key but holds the number -2147483649"},
+      {"Half", "is an int key but holds the number 1.5"},
+      {"Blob", "holds 2 bytes of binary data"},
+      {"Number", "is a text key but holds the number 42"},
+      {"Odd", "has the unknown type 'float'"},
+  };
+  test::LogCapture log;
+  auto store = Reopen();
+  EXPECT_EQ(store->GetInt("Good"), 7);
+  EXPECT_EQ(store->GetString("Name"), "Vito");
+  EXPECT_EQ(store->List().size(), 2u);
+  ASSERT_EQ(store->unreadable().size(), std::size(reported));
+  for (const auto& [key, what] : reported) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(store->HasKey(key));
+    EXPECT_EQ(store->GetInt(key, -1), -1);
+    EXPECT_TRUE(log.Contains(file.string() + ": key '" + key + "' ")) << key;
+    EXPECT_TRUE(log.Contains(what)) << what;
+  }
+  // Setting such a key again repairs it.
+  EXPECT_TRUE(store->SetInt("Lots", 3));
+  EXPECT_EQ(Reopen()->GetInt("Lots"), 3);
+}
+
+TEST_F(PrefsFile, TheGamesFirstRefusedWriteIsLoggedAndAnnouncedOnce) {
+  auto store = Reopen();
+  ASSERT_TRUE(store->Save());
+  PlayerPrefs::slot().Use(store.get());
+  std::vector<std::string> heard;
+  int id = PlayerPrefs::slot().SubscribeWriteFailure([&](const std::string& reason) { heard.push_back(reason); });
+  test::LogCapture log;
+  {
+    FullDisk full;
+    EXPECT_FALSE(PlayerPrefs::SetInt("CashReward", 10));
+    EXPECT_FALSE(PlayerPrefs::SetInt("CashReward", 20));
+    EXPECT_FALSE(PlayerPrefs::SetString("LastPlayedDate", "2026-12-29T10:00:00"));
+  }
+  EXPECT_EQ(log.Count("progress cannot be saved"), 1);
+  EXPECT_TRUE(log.Contains("could not write key 'CashReward' in " + file.string()));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NE(heard[0].find(file.string()), std::string::npos);
+  EXPECT_TRUE(PlayerPrefs::slot().writeFailed());
+  EXPECT_TRUE(PlayerPrefs::SetInt("CashReward", 30));  // room again: writes reach the file
+  EXPECT_EQ(Reopen()->GetInt("CashReward"), 30);
+  PlayerPrefs::slot().UnsubscribeWriteFailure(id);
   PlayerPrefs::slot().Use(nullptr);
 }
