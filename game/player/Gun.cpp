@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
+#include "game/combat/BulletScript.h"
 
 namespace gc {
 
@@ -34,6 +35,9 @@ void Gun::Update() {
 void Gun::Shoot() {
   BulletPrefab = Instantiate(bullet.get(), InstantiatePoint->position(), InstantiatePoint->rotation(),
                              BulletsParent ? BulletsParent->transform() : nullptr);
+  // The bullet passes through the vehicle that fired it.
+  if (auto* script = BulletPrefab ? BulletPrefab->GetComponent<BulletScript>() : nullptr)
+    script->shooter = transform()->root()->gameObject();
   muzzzleFlash->SetActive(true);
   if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(bulletShootSound);
   Invoke("MuzzleFlashOff", 0.5f);

@@ -14,6 +14,12 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/DamageTable.h"
+#include "game/combat/ImpactEffect.h"
+#include "game/combat/ShotRay.h"
+#include "game/combat/WeaponStats.h"
 #include "game/player/GameControl.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/SavedKeys.h"
@@ -193,7 +199,7 @@ void PlayerController::ReadActionInput() {
     ShowShootingMode();
   } else if (VirtualInput::GetButtonDown("SwitchWeapon")) {
     SwitchWeapon();
-    if (weaponCounter != 13) anim->SetBool("MiniGunFire", false);
+    if (weaponCounter != kBazooka) anim->SetBool("MiniGunFire", false);
   }
 }
 
@@ -320,22 +326,28 @@ void PlayerController::SwitchWeapon() {
   ++temp;
   if (temp < static_cast<int>(owned.size())) {
     weaponCounter = owned[static_cast<size_t>(temp)];
-    if (weaponCounter < 13) ActivateWeapon(true);
+    if (weaponCounter < kBazooka) ActivateWeapon(true);
   } else {
     weaponCounter = 0;
     temp = 0;
     ActivateWeapon(true);
   }
-  if (weaponCounter == 13) bazookaWeapon(true);
+  if (weaponCounter == kBazooka) bazookaWeapon(true);
 }
 
-void PlayerController::ActivateWeapon(bool show) {
-  if (!show) {
-    if (activeWeapon) activeWeapon->gameObject()->SetActive(false);
+void PlayerController::ActivateWeapon(bool show) { TakeWeapon(show, true); }
+
+void PlayerController::bazookaWeapon(bool show) { TakeWeapon(show, false); }
+
+void PlayerController::TakeWeapon(bool show, bool allStats) {
+  if (activeWeapon) activeWeapon->gameObject()->SetActive(false);
+  if (!show) return;
+  if (weaponCounter < 0 || weaponCounter >= static_cast<int>(weaponsList.size())) {
+    Debug::LogWarning("the hero has no weapon " + std::to_string(weaponCounter) + " in his list of " +
+                      std::to_string(weaponsList.size()));
+    activeWeapon = nullptr;
     return;
   }
-  if (activeWeapon) activeWeapon->gameObject()->SetActive(false);
-  if (weaponCounter < 0 || weaponCounter >= static_cast<int>(weaponsList.size())) return;
   activeWeapon = weaponsList[static_cast<size_t>(weaponCounter)];
   activeWeapon->gameObject()->SetActive(true);
   // A gun carries its shells' particles as child 0 and its muzzle flash as child 1.
@@ -344,9 +356,13 @@ void PlayerController::ActivateWeapon(bool show) {
   };
   bulletShellsParticle = particlesOf(0);
   muzzleParticle = particlesOf(1);
+  auto* stats = activeWeapon->GetComponent<WeaponStats>();
+  if (!stats) return;
+  fireRate = stats->fireRate;
+  if (!allStats) return;
+  bulletsClip = stats->bulletSFX;
+  soundRate = stats->soundRate;
 }
-
-void PlayerController::bazookaWeapon(bool show) { ActivateWeapon(show); }
 
 void PlayerController::StopGatling() {
   anim->SetBool("MiniGunFire", false);
@@ -364,18 +380,22 @@ void PlayerController::HandleFire() {
     return;
   }
   if (VirtualInput::GetButton("FireBullet")) {
-    anim->SetBool("MiniGunFire", weaponCounter == 12);
-    if (weaponCounter != 12) anim->SetBool("Fire", true);
+    anim->SetBool("MiniGunFire", weaponCounter == kMinigun);
+    if (weaponCounter != kMinigun) anim->SetBool("Fire", true);
     firing = true;
-    if (Time::time() > nextFireTime + fireRate) {
-      // Shots come two fire rates apart: the wait starts from the time of the shot plus one rate.
-      nextFireTime = Time::time() + fireRate;
-      if (weaponCounter < 13) {
+    // Shots come two fire rates apart: the wait starts from the time of the shot plus one rate.
+    bool due = Time::time() > nextFireTime + fireRate;
+    if (weaponCounter < kBazooka) {
+      if (due) {
+        nextFireTime = Time::time() + fireRate;
         PlayFireEffects();
         RaycastBullet();
       }
+      PlayBulletAudio();
+    } else if (due) {
+      nextFireTime = Time::time() + fireRate;
+      StartCoroutine(FireMissile());
     }
-    if (weaponCounter < 13) PlayBulletAudio();
   } else if (anim->GetBool("Fire")) {
     StopFireEffects();
     anim->SetBool("Fire", false);
@@ -384,7 +404,32 @@ void PlayerController::HandleFire() {
   }
 }
 
+bool PlayerController::WeaponInHand() const { return activeWeapon && activeWeapon->gameObject()->activeInHierarchy(); }
+
+Routine PlayerController::FireMissile() {
+  co_await WaitForSeconds{0.3f};
+  Ref<GameObject> made =
+      Instantiate(missile.get(), missleSpawnPoint->position(), missleSpawnPoint->rotation());
+  spawnedMissile = made;
+  if (auto* body = made ? made->GetComponent<Rigidbody>() : nullptr)
+    body->AddForce(-made->transform()->forward() * missileSpeedAdjustment, ForceMode::Impulse);
+  Ref<GameObject> flash;
+  if (auto* stats = activeWeapon ? activeWeapon->GetComponent<WeaponStats>() : nullptr) flash = stats->bzookaFlesh;
+  if (flash) flash->SetActive(true);
+  StartCoroutine(MissileFlash(flash, made));
+  RaycastBulletBazooka();
+}
+
+// Each shot's flash goes out and its own missile is removed, whatever was fired after it.
+Routine PlayerController::MissileFlash(Ref<GameObject> flash, Ref<GameObject> made) {
+  co_await WaitForSeconds{0.3f};
+  if (flash) flash->SetActive(false);
+  co_await WaitForSeconds{1.0f};
+  if (made) Object::Destroy(made.get());
+}
+
 void PlayerController::PlayFireEffects() {
+  if (!WeaponInHand()) return;
   if (muzzleParticle) muzzleParticle->Play();
   if (bulletShellsParticle) bulletShellsParticle->Play();
 }
@@ -397,28 +442,31 @@ void PlayerController::StopFireEffects() {
 void PlayerController::PlayBulletAudio() {
   if (Time::time() <= nextSoundTime + soundRate) return;
   nextSoundTime = Time::time() + soundRate;
-  if (bulletsClip) myAudio->PlayOneShot(bulletsClip);
+  if (bulletsClip && WeaponInHand()) myAudio->PlayOneShot(bulletsClip);
 }
 
 void PlayerController::RaycastBullet() {
   Transform* eye = playerCam->transform();
   RaycastHit hit;
-  if (!Physics::Raycast(eye->position(), eye->forward(), hit)) return;
-  // Surfaces answer with their dust, splinters or sparks; the targets' damage comes with them.
-  switch (hit.collider->gameObject()->layer()) {
-    case 12: Impact(ps_Dirt, hit.point); break;
-    case 13: Impact(ps_Wood, hit.point); break;
-    case 14: Impact(ps_Metal, hit.point); break;
-    case 15: Impact(ps_Concrete, hit.point); break;
+  if (!CastShot(eye->position(), eye->forward(), gameObject(), hit)) return;
+  GameObject* target = hit.collider->gameObject();
+  ApplyShot(ShotKind::Gun, target, bulletDamage);
+  // Surfaces answer with their dust, splinters or sparks.
+  switch (target->layer()) {
+    case CombatLayer::kDirt: SpawnImpact(ps_Dirt.get(), hit.point); break;
+    case CombatLayer::kWood: SpawnImpact(ps_Wood.get(), hit.point); break;
+    case CombatLayer::kMetal: SpawnImpact(ps_Metal.get(), hit.point); break;
+    case CombatLayer::kConcrete: SpawnImpact(ps_Concrete.get(), hit.point); break;
     default: break;
   }
 }
 
-void PlayerController::Impact(const Ref<ParticleSystem>& effect, Vector3 point) {
-  if (effect) Instantiate(effect->gameObject(), point, effect->transform()->rotation());
+void PlayerController::RaycastBulletBazooka() {
+  Transform* eye = playerCam->transform();
+  RaycastHit hit;
+  if (CastShot(eye->position(), eye->forward(), gameObject(), hit))
+    ApplyShot(ShotKind::Bazooka, hit.collider->gameObject(), bulletDamage);
 }
-
-void PlayerController::RaycastBulletBazooka() {}
 
 // --- flight ---
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Script.h"
 #include "engine/math/Vector3.h"
 
@@ -25,6 +26,9 @@ class PlayerController : public Script {
   // Animator layers the actions work with.
   static constexpr int kMeleeLayer = 1;
   static constexpr int kShootingLayer = 2;
+  // Weapon numbers: 0 to 11 are hand guns that hit at once, then the minigun and the bazooka.
+  static constexpr int kMinigun = 12;
+  static constexpr int kBazooka = 13;
 
   // --- components ---
   Ref<Animator> anim;
@@ -151,8 +155,12 @@ class PlayerController : public Script {
   bool MeleeLayerIn(const char* state) const;
   void HandleFire();
   void PlayFireEffects();
-  // A copy of the surface's impact effect where the shot landed.
-  static void Impact(const Ref<ParticleSystem>& effect, Vector3 point);
+  // Shows weapon `weaponCounter` (or only hides the one in hand) and takes its stats: all of them,
+  // or for the bazooka only its fire rate.
+  void TakeWeapon(bool show, bool allStats);
+  bool WeaponInHand() const;
+  Routine FireMissile();
+  Routine MissileFlash(Ref<GameObject> flash, Ref<GameObject> made);
   void StopFireEffects();
   void SwipeCamera();
   void SetShootingLayerWeight(float weight);

@@ -81,7 +81,9 @@ GC_REFLECT(GameManager, Script) {
       .Method("SetPlayer", &GameManager::SetPlayer)
       .Method("PlayerPositions", &GameManager::PlayerPositions)
       .Method("FirstInstuctionPanelOff", &GameManager::FirstInstuctionPanelOff)
-      .Method("Level0GangFightCall", &GameManager::Level0GangFightCall);
+      .Method("Level0GangFightCall", &GameManager::Level0GangFightCall)
+      .Method("killingGangstarCount", &GameManager::killingGangstarCount)
+      .Method("killingCounter", &GameManager::killingCounter);
 }
 
 GameManager* GameManager::Instance() {
@@ -222,6 +224,15 @@ void GameManager::FirstInstuctionPanelOff() {
   CameraScript->SetActive(true);
   CameraAnim->SetActive(false);
 }
+
+// The later missions' steps on their kill counts belong with their objectives; level 0 ends at
+// its first kill.
+void GameManager::killingGangstarCount() {
+  ++enemyCount;
+  if (levelNum == 0) StartCoroutine(Level0Complete());
+}
+
+void GameManager::killingCounter() { ++enemyCount; }
 
 void GameManager::Level0GangFightCall() {
   if (levelNum == 0) StartCoroutine(Level0Complete());

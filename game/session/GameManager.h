@@ -101,6 +101,9 @@ class GameManager : public Script {
   void FirstInstuctionPanelOff();
   void ReducePlayerHealth(float damage, bool isMeleeAttack);
   void ReducePlayerHealthForWater(float damage, bool isMeleeAttack);
+  // A ground robot's kill, counted by the mission (killingCounter while `robraryTemp` is set).
+  void killingGangstarCount();
+  void killingCounter();
   // Level 0 ends when the hero reaches the safe civilian (or makes his first counted kill).
   void Level0GangFightCall();
   Routine Level0Complete();

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace gc {
+
+class GameObject;
+
+// The first solid collider along a shot, of unlimited length. Triggers (detection spheres, zones,
+// the fists' own colliders) never stop a shot, and neither does anything of `shooter`'s own
+// object tree, so a shot from behind the hero's back passes through him.
+bool CastShot(Vector3 origin, Vector3 direction, const GameObject* shooter, RaycastHit& hit);
+
+// True when `object` is `root` or lies under it.
+bool IsPartOf(const GameObject* object, const GameObject* root);
+
+}  // namespace gc
