@@ -1,6 +1,6 @@
 #include "game/combat/ImpactEffect.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/components/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 
 namespace gc {

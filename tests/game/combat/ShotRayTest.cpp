@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/components/ParticleSystem.h"
 #include "game/combat/ImpactEffect.h"
 #include "tests/support/TestWorld.h"
 

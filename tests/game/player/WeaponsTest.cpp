@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/components/ParticleSystem.h"
 #include "game/combat/WeaponStats.h"
 #include "tests/game/combat/Targets.h"
 #include "tests/game/player/HeroFixture.h"
