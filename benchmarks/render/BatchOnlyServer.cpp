@@ -10,7 +10,7 @@ void BatchOnlyServer::Render(const RenderScene& scene) {
   instances_ = shadowInstances_ = 0;
   for (const RenderCamera& camera : scene.cameras) {
     float shadowReach = SceneBatcher::ShadowReach(sun, scene.environment);
-    SceneBatcher::View view = SceneBatcher::CameraView(camera, width_, height_, shadowReach);
+    SceneBatcher::CameraView view(camera, width_, height_, shadowReach);
     if (shadowReach > 0.0f) {
       batcher_.CoverShadows(camera, width_, height_, *sun, scene.environment, coverage_);
       view.shadowCoverage = &coverage_;
@@ -19,7 +19,7 @@ void BatchOnlyServer::Render(const RenderScene& scene) {
     instances_ += static_cast<int>(view_.instances.size());
     if (shadowReach > 0.0f) {
       batcher_.Build(SceneBatcher::ShadowView(camera, width_, height_, *sun, scene.environment, view_.receiverBounds()),
-                     scene.lights, shadow_);
+                     shadow_);
       shadowInstances_ += static_cast<int>(shadow_.instances.size());
     }
   }

@@ -4,6 +4,7 @@
 
 #include "engine/render/resources/Bounds.h"
 #include "engine/render/batching/InstanceData.h"
+#include "engine/render/batching/SortKey.h"
 #include "engine/render/resources/Material.h"
 #include "engine/render/resources/Mesh.h"
 #include "engine/render/frame/RenderLight.h"
@@ -14,11 +15,7 @@ namespace gc {
 struct RenderBatch {
   const Mesh* mesh = nullptr;
   const Texture* texture = nullptr;
-  RenderMode mode = RenderMode::Opaque;
-  bool glow = false;  // some instance is emissive or unlit
-  bool shadowed = false;  // its surfaces take the sun's shadow, so its pixels sample the map
-  bool fogged = true;     // some of it lies where the fog has begun, so its pixels mix it in
-  bool mirrored = false;  // placed mirrored: its faces wind the other way round on screen
+  uint64_t key = 0;     // what its instances share (SortKey): blending, glow, shadow, fog, winding
   int pointLights = 0;  // the most point and spot lights any of its instances adds up, pixel by pixel
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
@@ -29,7 +26,17 @@ struct RenderBatch {
   int firstVisibleIndex = -1;
   uint32_t visibleIndexCount = 0;
   uint32_t awayFromSunIndexCount = 0;  // the last of those, of faces the sun cannot light
-  bool flatBelowEye = false;  // lies flat under the camera's eye: drawn after what stands on it
+
+  RenderMode mode() const { return static_cast<RenderMode>(SortKey::kMode.Get(key)); }
+  bool glow() const { return SortKey::Has(key, SortKey::kGlow); }  // emissive or unlit
+  // Its surfaces take the sun's shadow, so its pixels sample the map.
+  bool shadowed() const { return SortKey::Has(key, SortKey::kShadowed); }
+  // Some of it lies where the fog has begun, so its pixels mix it in.
+  bool fogged() const { return SortKey::Has(key, SortKey::kFogged); }
+  // Placed mirrored: its faces wind the other way round on screen.
+  bool mirrored() const { return SortKey::Has(key, SortKey::kMirrored); }
+  // Lies flat under the camera's eye: drawn after what stands on it.
+  bool flatBelowEye() const { return SortKey::Has(key, SortKey::kFlatBelowEye); }
 };
 
 // What one view (a camera, or the sun's shadow) draws this frame.

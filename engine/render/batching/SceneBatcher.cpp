@@ -66,9 +66,9 @@ PixelSize PixelSizeOf(const RenderCamera& camera, float viewportHeight) {
 }
 
 // The level of a mesh to draw for an item whose box lies `depth` along the camera's view.
-const Mesh* DetailOf(const Mesh& mesh, const Bounds& b, float depth, const SceneBatcher::View& view) {
+const Mesh* LevelOf(const Mesh& mesh, const Bounds& b, float depth, const SceneBatcher::Detail& detail) {
   if (!mesh.hasCoarser()) return &mesh;
-  float pixelSpan = view.pixelSize + view.pixelSizePerDepth * depth;
+  float pixelSpan = detail.pixelSize + detail.pixelSizePerDepth * depth;
   return pixelSpan > 0.0f ? mesh.DetailFor(2.0f * b.extents.magnitude() / pixelSpan) : &mesh;
 }
 
@@ -112,44 +112,46 @@ float SceneBatcher::FogFreeDepth(const RenderEnvironment& environment) {
   }
 }
 
-SceneBatcher::View SceneBatcher::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight,
-                                            float shadowReach) {
-  View view{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
-            camera.cullingMask, false};
-  view.shadowReach = shadowReach;
+SceneBatcher::CameraView::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float reach)
+    : View{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
+           camera.cullingMask, {}},
+      shadowReach(reach) {
   Rect px = camera.PixelRect(screenWidth, screenHeight);
-  SetDetail(view, camera, px.height, kDetailPixels);
+  detail = DetailOf(camera, px.height, kDetailPixels);
   if (camera.useOcclusionCulling && !camera.orthographic) {
-    view.occlusionWidth = static_cast<int>(px.width);
-    view.occlusionHeight = static_cast<int>(px.height);
+    occlusionWidth = static_cast<int>(px.width);
+    occlusionHeight = static_cast<int>(px.height);
   }
-  return view;
 }
 
-void SceneBatcher::SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels) {
-  view.detailEye = camera.position;
-  view.detailForward = camera.rotation * Vector3::forward();
+SceneBatcher::Detail SceneBatcher::DetailOf(const RenderCamera& camera, float viewportHeight, float pixels,
+                                            float minRadius) {
+  Detail detail;
+  detail.eye = camera.position;
+  detail.forward = camera.rotation * Vector3::forward();
   PixelSize size = PixelSizeOf(camera, viewportHeight);
-  view.pixelSize = size.constant;
-  view.pixelSizePerDepth = size.perDepth;
-  view.minRadius = std::max(view.minRadius, pixels * size.constant);
-  view.minRadiusPerDepth = pixels * size.perDepth;
+  detail.pixelSize = size.constant;
+  detail.pixelSizePerDepth = size.perDepth;
+  detail.minRadius = std::max(minRadius, pixels * size.constant);
+  detail.minRadiusPerDepth = pixels * size.perDepth;
+  return detail;
 }
 
-SceneBatcher::View SceneBatcher::ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight,
-                                            const RenderLight& sun, const RenderEnvironment& environment,
-                                            const Bounds* receivers) {
+SceneBatcher::ShadowView::ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight,
+                                     const RenderLight& sun, const RenderEnvironment& environment,
+                                     const Bounds* receivers) {
   Rect px = camera.PixelRect(screenWidth, screenHeight);
   float aspect = px.height > 0.0f ? px.width / px.height : 1.0f;
   ShadowFit::Area area = ShadowFit::Compute(camera, aspect, sun.rotation, environment.shadowDistance,
                                             environment.shadowMapSize, receivers);
-  View view{area.viewProjection, sun.position, sun.direction(), camera.cullingMask & sun.cullingMask, true};
-  view.shadowResolution = area.resolution;
-  if (receivers) view.lowestReceiver = receivers->min().y;
-  view.minRadius =
-      ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize) * kDetailPixels;
-  SetDetail(view, camera, px.height, kShadowDetailPixels);
-  return view;
+  viewProjection = area.viewProjection;
+  eye = sun.position;
+  forward = sun.direction();
+  cullingMask = camera.cullingMask & sun.cullingMask;
+  resolution = area.resolution;
+  if (receivers) lowestReceiver = receivers->min().y;
+  float texel = ShadowFit::TexelSize(camera, aspect, environment.shadowDistance, environment.shadowMapSize);
+  detail = DetailOf(camera, px.height, kShadowDetailPixels, texel * kDetailPixels);
 }
 
 void SceneBatcher::CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out) {
@@ -225,20 +227,11 @@ int SceneBatcher::PickLights(const Bounds& b, const std::vector<RenderLight>& li
 void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const {
   const DrawItem& item = (*items_)[e.index];
   const Material& m = MaterialOf(item);
-  const Texture* texture = shadow || e.textureAsColour ? nullptr : m.mainTexture.get();
-  RenderMode mode = shadow ? RenderMode::Opaque : ModeOf(m);
-  auto& batches = mode == RenderMode::Opaque ? out.opaque : out.transparent;
-  bool glow = !shadow && Glows(m);
-  auto same = [&](const RenderBatch& b) {
-    return b.mesh == e.mesh && b.texture == texture && b.mode == mode && b.glow == glow && b.shadowed == e.shadowed &&
-           b.fogged == e.fogged && b.mirrored == e.mirrored && (b.pointLights > 0) == e.pointLit &&
-           b.flatBelowEye == e.flatBelowEye;
-  };
-  if (batches.empty() || !same(batches.back())) {
-    batches.push_back({e.mesh, texture, mode, glow, e.shadowed, e.fogged, e.mirrored, 0,
-                       static_cast<uint32_t>(out.instances.size()), 0, e.depth, bounds_[e.index]});
-    batches.back().flatBelowEye = e.flatBelowEye;
-  }
+  auto& batches = SortKey::kMode.Get(e.key) == static_cast<uint64_t>(RenderMode::Opaque) ? out.opaque : out.transparent;
+  auto same = [&](const RenderBatch& b) { return b.mesh == e.mesh && b.texture == e.texture && b.key == e.key; };
+  if (batches.empty() || !same(batches.back()))
+    batches.push_back({e.mesh, e.texture, e.key, 0, static_cast<uint32_t>(out.instances.size()), 0, e.depth,
+                       bounds_[e.index]});
   batches.back().instanceCount++;
   batches.back().bounds.Encapsulate(bounds_[e.index]);
   out.triangles += e.mesh->triangleCount();
@@ -246,7 +239,9 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   InstanceData& d = out.instances.emplace_back();
   std::memcpy(d.model, item.localToWorld.m, sizeof d.model);
   if (shadow) return;
-  Color color = e.textureAsColour ? m.color * m.mainTexture->flatLevel().color : m.color;
+  // So far off that its texture shows one colour, it is drawn in that colour, unsampled.
+  bool textureAsColour = m.mainTexture && !e.texture;
+  Color color = textureAsColour ? m.color * m.mainTexture->flatLevel().color : m.color;
   d.color[0] = color.r;
   d.color[1] = color.g;
   d.color[2] = color.b;
@@ -259,7 +254,7 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   d.uvTransform[1] = m.mainTextureScale.y;
   d.uvTransform[2] = m.mainTextureOffset.x;
   d.uvTransform[3] = m.mainTextureOffset.y;
-  if (!e.pointLit) {
+  if (!SortKey::Has(e.key, SortKey::kPointLit)) {
     for (float& l : d.lights) l = -1.0f;
   } else {
     int picked = PickLights(bounds_[e.index], out.lights, d.lights);
@@ -267,83 +262,97 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   }
 }
 
-void SceneBatcher::Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out) {
+void SceneBatcher::Build(const CameraView& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out) {
   out.Clear();
-  const std::vector<DrawItem>& items = *items_;
   Frustum frustum(view.viewProjection);
-  if (!view.shadowCasters) SelectLights(view, frustum, sceneLights, out);
+  SelectLights(view, frustum, sceneLights, out);
+  Collect(view, &view, nullptr, frustum, out);
+  Sort(out, false);
+  if (view.occlusionWidth > 0 && view.occlusionHeight > 0) CullHiddenBoxes(view, out);
+}
+
+void SceneBatcher::Build(const ShadowView& view, ViewBatches& out) {
+  out.Clear();
+  Frustum frustum(view.viewProjection);
+  Collect(view, nullptr, &view, frustum, out);
+  Sort(out, true);
+}
+
+void SceneBatcher::Collect(const View& view, const CameraView* camera, const ShadowView* shadow,
+                           const Frustum& frustum, ViewBatches& out) {
+  const std::vector<DrawItem>& items = *items_;
+  const Detail& detail = view.detail;
   opaque_.clear();
   transparent_.clear();
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (!Drawable(item, view.cullingMask)) continue;
-    if (view.shadowCasters && !CastsShadow(item)) continue;
+    if (shadow && !CastsShadow(item)) continue;
+    const Bounds& b = bounds_[i];
+    if (!frustum.Intersects(b)) continue;
+    float detailDepth = std::max(Vector3::Dot(b.center - detail.eye, detail.forward), 0.0f);
+    if (b.extents.sqrMagnitude() < Sqr(detail.minRadius + detail.minRadiusPerDepth * detailDepth)) continue;
+    const Mesh* mesh = LevelOf(*item.mesh, b, detailDepth, detail);
+    float depth = Vector3::Dot(b.center - view.eye, view.forward);
+    uint64_t key = SortKey::kMesh.Put(mesh->id()) | SortKey::Flag(SortKey::kMirrored, Mirrors(item.localToWorld));
+    if (shadow) {
+      if (b.max().y > shadow->lowestReceiver) {
+        if (out.casterCount++ == 0) out.casters = b;
+        else out.casters.Encapsulate(b);
+      }
+      opaque_.push_back({mesh, nullptr, key, depth, static_cast<uint32_t>(i)});
+      continue;
+    }
+    seen_[i] = 1;
     const Material& m = MaterialOf(item);
     RenderMode mode = ModeOf(m);
-    if (!frustum.Intersects(bounds_[i])) continue;
-    float depth = Vector3::Dot(bounds_[i].center - view.eye, view.forward);
-    float detailDepth = std::max(Vector3::Dot(bounds_[i].center - view.detailEye, view.detailForward), 0.0f);
-    if (bounds_[i].extents.sqrMagnitude() < Sqr(view.minRadius + view.minRadiusPerDepth * detailDepth)) continue;
-    const Mesh* mesh = DetailOf(*item.mesh, bounds_[i], detailDepth, view);
-    DepthSpan span = DepthSpanOf(bounds_[i], view.eye, view.forward);
-    float nearest = span.nearest;
+    DepthSpan span = DepthSpanOf(b, view.eye, view.forward);
     // Past the shadow's reach, or where no caster's shadow falls, a surface is drawn as lit; its
     // pixels skip the shadow map.
-    bool shadowed = !view.shadowCasters && item.receiveShadows && nearest <= view.shadowReach &&
-                    (!view.shadowCoverage || view.shadowCoverage->MayShadow(bounds_[i]));
-    // Wholly nearer than where the fog begins, a surface shows none: its pixels skip mixing it in.
-    bool fogged = !view.shadowCasters && span.farthest > view.fogFreeDepth;
-    bool textureAsColour =
-        !view.shadowCasters && m.mainTexture &&
-        TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,
-                              view.pixelSize + view.pixelSizePerDepth * std::max(nearest, 0.0f));
-    if (!view.shadowCasters) {
-      seen_[i] = 1;
-      if (shadowed) {
-        if (out.receiverCount++ == 0) out.receivers = bounds_[i];
-        else out.receivers.Encapsulate(bounds_[i]);
-      }
-    } else if (bounds_[i].max().y > view.lowestReceiver) {
-      if (out.casterCount++ == 0) out.casters = bounds_[i];
-      else out.casters.Encapsulate(bounds_[i]);
+    bool shadowed = item.receiveShadows && span.nearest <= camera->shadowReach &&
+                    (!camera->shadowCoverage || camera->shadowCoverage->MayShadow(b));
+    if (shadowed) {
+      if (out.receiverCount++ == 0) out.receivers = b;
+      else out.receivers.Encapsulate(b);
     }
-    // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
-    bool pointLit = !view.shadowCasters && !m.unlit && Reached(bounds_[i], out.lights);
-    bool mirrored = Mirrors(item.localToWorld);
-    uint64_t look = (mirrored ? 64u : 0u) |
-                    (view.shadowCasters ? 0
-                                        : ((m.mainTexture && !textureAsColour ? m.mainTexture->id() : 0) << 7) |
-                                              (fogged ? 32u : 0u) | (pointLit ? 16u : 0u) | (shadowed ? 8u : 0u) |
-                                              (Glows(m) ? 4u : 0u) | static_cast<uint64_t>(mode));
-    bool flat = !view.shadowCasters && mode == RenderMode::Opaque && FlatBelowEye(bounds_[i], view.eye);
-    SortEntry e{mesh, look, depth, static_cast<uint32_t>(i), shadowed, fogged, mirrored, pointLit, textureAsColour,
-                flat};
-    (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back(e);
+    bool textureAsColour =
+        m.mainTexture && TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,
+                                               detail.pixelSize + detail.pixelSizePerDepth * std::max(span.nearest, 0.0f));
+    const Texture* texture = textureAsColour ? nullptr : m.mainTexture.get();
+    key |= SortKey::kTexture.Put(texture ? texture->id() : 0) | SortKey::kMode.Put(static_cast<uint64_t>(mode)) |
+           SortKey::Flag(SortKey::kGlow, Glows(m)) | SortKey::Flag(SortKey::kShadowed, shadowed) |
+           // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
+           SortKey::Flag(SortKey::kPointLit, !m.unlit && Reached(b, out.lights)) |
+           // Wholly nearer than where the fog begins, a surface shows none: its pixels skip mixing it in.
+           SortKey::Flag(SortKey::kFogged, span.farthest > camera->fogFreeDepth) |
+           SortKey::Flag(SortKey::kFlatBelowEye, mode == RenderMode::Opaque && FlatBelowEye(b, view.eye));
+    (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back({mesh, texture, key, depth, static_cast<uint32_t>(i)});
   }
+}
+
+void SceneBatcher::Sort(ViewBatches& out, bool shadow) {
   out.visibleItems = static_cast<int>(opaque_.size() + transparent_.size());
   // Opaque: grouped into batches, near to far inside each so hidden pixels are skipped early.
   std::sort(opaque_.begin(), opaque_.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.key != b.key) return a.key < b.key;
     if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
-    if (a.look != b.look) return a.look < b.look;
-    if (a.flatBelowEye != b.flatBelowEye) return b.flatBelowEye;
     return a.depth < b.depth;
   });
   // Transparent: far to near, so blending comes out right; neighbours alike still share a batch.
   std::sort(transparent_.begin(), transparent_.end(),
             [](const SortEntry& a, const SortEntry& b) { return a.depth > b.depth; });
   out.instances.reserve(out.visibleItems);
-  for (const SortEntry& e : opaque_) Emit(e, view.shadowCasters, out);
+  for (const SortEntry& e : opaque_) Emit(e, shadow, out);
   // Whole batches near to far as well, so the city's near blocks hide the far ones early; the
   // ground and the roads under them come last.
   std::stable_sort(out.opaque.begin(), out.opaque.end(), [](const RenderBatch& a, const RenderBatch& b) {
-    if (a.flatBelowEye != b.flatBelowEye) return b.flatBelowEye;
+    if (a.flatBelowEye() != b.flatBelowEye()) return b.flatBelowEye();
     return a.nearestDepth < b.nearestDepth;
   });
-  for (const SortEntry& e : transparent_) Emit(e, view.shadowCasters, out);
-  if (!view.shadowCasters && view.occlusionWidth > 0 && view.occlusionHeight > 0) CullHiddenBoxes(view, out);
+  for (const SortEntry& e : transparent_) Emit(e, shadow, out);
 }
 
-void SceneBatcher::CullHiddenBoxes(const View& view, ViewBatches& out) {
+void SceneBatcher::CullHiddenBoxes(const CameraView& view, ViewBatches& out) {
   // Over the roofs few boxes hide others, and testing them all costs more of the frame than it
   // saves: then the next views send every box untested, and testing is tried again after them.
   bool test = occlusionRest_ == 0;
@@ -358,7 +367,7 @@ void SceneBatcher::CullHiddenBoxes(const View& view, ViewBatches& out) {
   if (test && boxesHidden_ * kWorthCulling < boxesTested_) occlusionRest_ = kRestViews;
 }
 
-void SceneBatcher::SendBoxFaces(const View& view, bool test, RenderBatch& batch, ViewBatches& out) {
+void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, RenderBatch& batch, ViewBatches& out) {
   Matrix4x4 model;
   std::memcpy(model.m, out.instances[batch.firstInstance].model, sizeof model.m);
   if (test) occlusion_.SetModel(model);

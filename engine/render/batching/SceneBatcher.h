@@ -8,6 +8,7 @@
 #include "engine/render/batching/Frustum.h"
 #include "engine/render/batching/OcclusionBuffer.h"
 #include "engine/render/batching/RenderBatch.h"
+#include "engine/render/batching/SortKey.h"
 #include "engine/render/frame/RenderCamera.h"
 #include "engine/render/frame/RenderEnvironment.h"
 #include "engine/render/frame/RenderLight.h"
@@ -25,44 +26,60 @@ class SceneBatcher {
   // Takes the frame's items and works out their world bounds, once for every view.
   void BeginFrame(const std::vector<DrawItem>& items);
 
+  // How small a thing may be and still be drawn, and how big a pixel is, measured from the
+  // camera (for the sun's view of what it sees too).
+  struct Detail {
+    Vector3 eye;
+    Vector3 forward = Vector3::forward();
+    // An item whose bounding radius is under minRadius + minRadiusPerDepth * depth (about a
+    // pixel, or a shadow texel) is not drawn.
+    float minRadius = 0.0f;
+    float minRadiusPerDepth = 0.0f;
+    // One of the camera's pixels spans pixelSize + pixelSizePerDepth * depth metres of a surface
+    // facing it at that depth (more of one seen aslant): how small a mesh looks, for its stand-ins,
+    // and whether textures blur into one colour.
+    float pixelSize = 0.0f;
+    float pixelSizePerDepth = 0.0f;
+  };
+  // What every view has: where it looks from and which layers it draws.
   struct View {
     Matrix4x4 viewProjection;
     Vector3 eye;
-    Vector3 forward;
+    Vector3 forward = Vector3::forward();
     uint32_t cullingMask = 0xffffffffu;
-    bool shadowCasters = false;  // only opaque casters, grouped by mesh alone
-    // Details too small to see are left out: an item whose bounding radius is under
-    // minRadius + minRadiusPerDepth * depth (about a pixel, or a shadow texel) is not drawn.
-    // The depth is measured from the camera, for the sun's view too.
-    float minRadius = 0.0f;
-    float minRadiusPerDepth = 0.0f;
-    Vector3 detailEye;
-    Vector3 detailForward = Vector3::forward();
-    int shadowResolution = 0;  // the sun's view: texels a side of the map it is drawn into
-    // The sun's view: a caster nowhere higher than the lowest receiver shades none, so it is drawn
-    // but left out of the box round the casters (flat ground that casts, say).
-    float lowestReceiver = -std::numeric_limits<float>::infinity();
-    // A camera's view: surfaces wholly farther along it than this take no shadow, and their
-    // pixels skip the shadow map; 0 when the sun casts none.
+    Detail detail;
+  };
+  // A camera's view of a screen of this size.
+  struct CameraView : View {
+    CameraView() = default;
+    CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float shadowReach = 0.0f);
+    // Surfaces wholly farther along it than this take no shadow, and their pixels skip the
+    // shadow map; 0 when the sun casts none.
     float shadowReach = 0.0f;
-    // A camera's view: where the sun's shadow can fall; surfaces it cannot reach skip the map.
+    // Where the sun's shadow can fall; surfaces it cannot reach skip the map.
     const ShadowCoverage* shadowCoverage = nullptr;
-    // A camera's view: surfaces wholly nearer than this show no fog (linear fog that has not
-    // begun), so their pixels skip it.
+    // Surfaces wholly nearer than this show no fog (linear fog that has not begun), so their
+    // pixels skip it.
     float fogFreeDepth = -std::numeric_limits<float>::infinity();
-    // One of the camera's pixels spans pixelSize + pixelSizePerDepth * depth metres of a surface
-    // facing it at that depth (more of one seen aslant): how small a mesh looks, for its stand-ins
-    // (the sun's view takes those the camera sees), and whether textures blur into one colour.
-    float pixelSize = 0.0f;
-    float pixelSizePerDepth = 0.0f;
     // A perspective camera's viewport in pixels: single meshes of boxes (a city block) send only
     // the faces the eye sees, box by box near first, leaving out boxes nearer ones hide. 0 draws
     // them whole.
     int occlusionWidth = 0;
     int occlusionHeight = 0;
-    // A camera's view: towards the sun that casts shadows (zero for none): the faces of those
-    // meshes that turn from it are sent apart, to be drawn without its shadow map.
+    // Towards the sun that casts shadows (zero for none): the faces of those meshes that turn
+    // from it are sent apart, to be drawn without its shadow map.
     Vector3 toSun;
+  };
+  // The sun's view for the shadow casters of what `camera` sees: only opaque casters, grouped by
+  // mesh alone. With the camera view's receiver bounds, the map covers only where they are.
+  struct ShadowView : View {
+    ShadowView() = default;
+    ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
+               const RenderEnvironment& environment, const Bounds* receivers = nullptr);
+    int resolution = 0;  // texels a side of the map it is drawn into
+    // A caster nowhere higher than the lowest receiver shades none, so it is drawn but left out
+    // of the box round the casters (flat ground that casts, say).
+    float lowestReceiver = -std::numeric_limits<float>::infinity();
   };
   // Items whose bounding radius covers less than this many pixels (or shadow texels) are skipped.
   static constexpr float kDetailPixels = 0.75f;
@@ -74,13 +91,8 @@ class SceneBatcher {
   // How far along a camera's view the environment's fog has not yet begun: to where linear fog
   // starts (or ends, if set nearer), else nowhere.
   static float FogFreeDepth(const RenderEnvironment& environment);
-  // A camera's view of a screen of this size.
-  static View CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float shadowReach = 0.0f);
-  // The sun's view for the shadow casters of what `camera` sees; with the camera view's
-  // receiver bounds, the map covers only where they are.
-  static View ShadowView(const RenderCamera& camera, int screenWidth, int screenHeight, const RenderLight& sun,
-                         const RenderEnvironment& environment, const Bounds* receivers = nullptr);
-  void Build(const View& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
+  void Build(const CameraView& view, const std::vector<RenderLight>& sceneLights, ViewBatches& out);
+  void Build(const ShadowView& view, ViewBatches& out);
   // Where this frame's shadow casters (opaque, casting, on the layers of `cullingMask`) can shade
   // what lies beyond them from the sun, with `margin` metres about each.
   void CoverShadows(const RenderLight& sun, uint32_t cullingMask, float margin, ShadowCoverage& out);
@@ -95,28 +107,27 @@ class SceneBatcher {
   const std::vector<Bounds>& worldBounds() const { return bounds_; }
 
  private:
-  static void SetDetail(View& view, const RenderCamera& camera, float viewportHeight, float pixels);
+  static Detail DetailOf(const RenderCamera& camera, float viewportHeight, float pixels, float minRadius = 0.0f);
   struct SortEntry {
-    const Mesh* mesh;  // the level of detail drawn
-    uint64_t look;  // texture, blend, glow, shadow and point lights
+    const Mesh* mesh;        // the level of detail drawn
+    const Texture* texture;  // sampled; null for none, or for one far enough to show one colour
+    uint64_t key;            // SortKey
     float depth;
     uint32_t index;
-    bool shadowed;
-    bool fogged;
-    bool mirrored;
-    bool pointLit;
-    bool textureAsColour;  // so far that its texture shows one colour: drawn in it, unsampled
-    bool flatBelowEye;     // the ground, a road: drawn after what stands on it
   };
+  // One view's items in sort entries; `camera` is null for the sun's view.
+  void Collect(const View& view, const CameraView* camera, const ShadowView* shadow, const Frustum& frustum,
+               ViewBatches& out);
+  void Sort(ViewBatches& out, bool shadow);
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;
   void Emit(const SortEntry& e, bool shadow, ViewBatches& out) const;
   // Sends of each single box mesh (a city block) the faces the eye sees, box by box near first,
   // leaving out the boxes nearer ones hide; near batches first, so what they hide is known when
   // the far ones come.
-  void CullHiddenBoxes(const View& view, ViewBatches& out);
+  void CullHiddenBoxes(const CameraView& view, ViewBatches& out);
   // One batch's faces; untested (`test` false), no box counts as hidden.
-  void SendBoxFaces(const View& view, bool test, RenderBatch& batch, ViewBatches& out);
+  void SendBoxFaces(const CameraView& view, bool test, RenderBatch& batch, ViewBatches& out);
   // Returns how many it picked.
   int PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
 

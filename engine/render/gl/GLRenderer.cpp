@@ -131,8 +131,7 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
 
   // The camera's view first: the shadow map covers only where its receivers are, and surfaces
   // no caster's shadow can reach are not receivers.
-  SceneBatcher::View cameraView =
-      SceneBatcher::CameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
+  SceneBatcher::CameraView cameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
   cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
   if (cameraView.shadowReach > 0.0f) {
     cameraView.toSun = -sun->direction();
@@ -197,9 +196,9 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
                                const RenderLight* sun, Matrix4x4& lightViewProjection) {
   const RenderEnvironment& env = scene.environment;
   if (SceneBatcher::ShadowReach(sun, env) <= 0.0f) return false;
-  SceneBatcher::View view = SceneBatcher::ShadowView(camera, width(), height(), *sun, env, view_.receiverBounds());
+  SceneBatcher::ShadowView view(camera, width(), height(), *sun, env, view_.receiverBounds());
   lightViewProjection = view.viewProjection;
-  batcher_.Build(view, scene.lights, shadowView_);
+  batcher_.Build(view, shadowView_);
 
   bool soft = sun->shadows == LightShadows::Soft;
   // The sampled maps take turns, so that this frame's casters need not wait for the rasteriser
@@ -207,22 +206,22 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   sampledMap_ ^= 1;
   GLShadowMap& map = sampledMaps_[sampledMap_];
   ShadowTexelRect& unlike = unlikeStillMap_[sampledMap_];
-  if (map.size() != view.shadowResolution) unlike = ShadowTexelRect::Whole(view.shadowResolution);
-  map.Prepare(view.shadowResolution, soft);
+  if (map.size() != view.resolution) unlike = ShadowTexelRect::Whole(view.resolution);
+  map.Prepare(view.resolution, soft);
   Viewpoint from{sun->position, sun->direction(), true};
   // While the sun's view moves with the camera every caster goes straight into the sampled map.
-  if (!shadowCache_.Holds(lightViewProjection, view.shadowResolution)) {
+  if (!shadowCache_.Holds(lightViewProjection, view.resolution)) {
     DrawCasters(map, MapStart::Cleared, ShadowTexelRect::Whole(map.size()), shadowView_, lightViewProjection, from);
-    unlike = ShadowTexelRect::Whole(view.shadowResolution);
+    unlike = ShadowTexelRect::Whole(view.resolution);
     sampledMapInFlight_ = true;
     return true;
   }
   // While it holds, the still casters' map is kept. The sampled map is brought back to it where
   // the two differ (where its last movers were: a plain memory copy for a software rasteriser)
   // and this frame's movers are added, so a pixel still samples one map.
-  stillShadowMap_.Prepare(view.shadowResolution, soft);
+  stillShadowMap_.Prepare(view.resolution, soft);
   ShadowTexelRect redraw =
-      shadowCache_.Split(lightViewProjection, view.shadowResolution, shadowView_, stillCasters_, movingCasters_);
+      shadowCache_.Split(lightViewProjection, view.resolution, shadowView_, stillCasters_, movingCasters_);
   if (!redraw.empty()) {
     DrawCasters(stillShadowMap_, MapStart::Cleared, redraw, stillCasters_, lightViewProjection, from);
     for (ShadowTexelRect& r : unlikeStillMap_) r = ShadowTexelRect::Union(r, redraw);
@@ -230,7 +229,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
   bool changed = !unlike.empty() || !movingCasters_.instances.empty();
   CopyDepth(stillShadowMap_, map, unlike);
   DrawCasters(map, MapStart::AsItIs, ShadowTexelRect::Whole(map.size()), movingCasters_, lightViewProjection, from);
-  unlike = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.shadowResolution);
+  unlike = ShadowTexelRect::Covered(movingCasters_, lightViewProjection, view.resolution);
   if (changed) sampledMapInFlight_ = true;
   return true;
 }
@@ -370,7 +369,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
   for (const RenderBatch& b : batches) {
     if (b.firstVisibleIndex >= 0 && b.visibleIndexCount == 0) continue;  // every face hidden
     // A mirrored placing turns the winding round: its outside still faces out.
-    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+    glFrontFace(b.mirrored() ? GL_CCW : GL_CW);
     glBindVertexArray(cache_->MeshVertexArray(*b.mesh));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
@@ -381,7 +380,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
                             reinterpret_cast<const void*>(base + static_cast<size_t>(a) * 16));
       glVertexAttribDivisor(static_cast<GLuint>(4 + a), 1);
     }
-    SetBlend(b.mode);
+    SetBlend(b.mode());
     if (!pass) {
       DrawBatchGeometry(view, b, from);
       ++draws;
@@ -398,18 +397,18 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
 
 int GLRenderer::DrawLitBatch(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass,
                              const Viewpoint& from, const GLSceneProgram*& current) {
-  if (b.shadowed) {
+  if (b.shadowed()) {
     ScreenRows rows = RowsOf(b.bounds, pass.viewProjection, pass.pixels);
     const ScreenRows& band = pass.shadowRows;
     if (std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >= kShadowSplitRows)
       return DrawByShadowRows(view, b, rows, pass, from, current);
     if (b.awayFromSunIndexCount > 0) return DrawSunwardFacesFirst(b, pass, current);
     // Blended faces keep the mesh's own order.
-    if (b.mode == RenderMode::Opaque && b.instanceCount == 1 && b.firstVisibleIndex < 0 &&
+    if (b.mode() == RenderMode::Opaque && b.instanceCount == 1 && b.firstVisibleIndex < 0 &&
         !b.mesh->facingGroups().empty())
       return DrawFacingGroupsBySun(view, b, pass, from, current);
   }
-  UseSceneProgram(b, b.shadowed, pass, current);
+  UseSceneProgram(b, b.shadowed(), pass, current);
   DrawBatchGeometry(view, b, from);
   return 1;
 }
@@ -467,9 +466,9 @@ void GLRenderer::UseSceneProgram(const RenderBatch& b, bool shadowed, const Came
   // lights they add up.
   unsigned features = pass.features | GLSceneProgram::PointLightsFor(b.pointLights);
   if (!shadowed) features &= ~unsigned(GLSceneProgram::Shadows);
-  if (!b.fogged) features &= ~unsigned(GLSceneProgram::FogMask);
+  if (!b.fogged()) features &= ~unsigned(GLSceneProgram::FogMask);
   GLSceneProgram& program =
-      SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow ? GLSceneProgram::Glow : 0u) |
+      SceneProgram(features | (b.texture ? GLSceneProgram::Texture : 0u) | (b.glow() ? GLSceneProgram::Glow : 0u) |
                    (b.mesh->flatFaces() ? GLSceneProgram::FlatFaces : 0u));
   if (&program == current) return;
   program.Use();

@@ -198,7 +198,7 @@ TEST_F(HiddenBoxCullingTest, AMirroredBlockIsCulledLikeAPlainOne) {
   ViewBatches view = Draw();
   const RenderBatch& b = view.opaque.at(0);
   ASSERT_GE(b.firstVisibleIndex, 0);
-  EXPECT_TRUE(b.mirrored);
+  EXPECT_TRUE(b.mirrored());
   std::set<int> wallSides;
   for (uint32_t k = 0; k < b.visibleIndexCount; ++k) {
     const Vertex& v = block->vertices()[view.visibleIndices[static_cast<size_t>(b.firstVisibleIndex) + k]];

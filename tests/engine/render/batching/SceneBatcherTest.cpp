@@ -12,17 +12,29 @@ namespace {
 // A camera at the origin looking along +Z, and items placed in front of it or behind it.
 class SceneBatcherTest : public ::testing::Test {
  protected:
-  SceneBatcher::View CameraView(uint32_t mask = 0xffffffffu) const {
+  // A bare view of what the camera sees, without the details a real camera adds.
+  template <class V = SceneBatcher::CameraView>
+  V CameraView(uint32_t mask = 0xffffffffu) const {
     RenderCamera camera;
-    return {camera.ViewProjection(160, 90), camera.position, Vector3::forward(), mask, false};
+    V view;
+    view.viewProjection = camera.ViewProjection(160, 90);
+    view.eye = camera.position;
+    view.cullingMask = mask;
+    return view;
   }
   void Add(PrimitiveType type, const Material* material, Vector3 position, int layer = 0) {
     items.push_back({PrimitiveMesh::Get(type).get(), material, Matrix4x4::Translate(position), layer});
   }
-  ViewBatches Build(const SceneBatcher::View& view, const std::vector<RenderLight>& lights = {}) {
+  ViewBatches Build(const SceneBatcher::CameraView& view, const std::vector<RenderLight>& lights = {}) {
     ViewBatches out;
     batcher.BeginFrame(items);
     batcher.Build(view, lights, out);
+    return out;
+  }
+  ViewBatches Build(const SceneBatcher::ShadowView& view) {
+    ViewBatches out;
+    batcher.BeginFrame(items);
+    batcher.Build(view, out);
     return out;
   }
 
@@ -141,28 +153,28 @@ TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
   Add(PrimitiveType::Cube, &plain, {0, 0, 80});    // wholly past it
   Add(PrimitiveType::Cube, &plain, {1, 0, 20});
   items.back().receiveShadows = false;
-  SceneBatcher::View view = CameraView();
+  SceneBatcher::CameraView view = CameraView();
   view.shadowReach = 50.0f;
   ViewBatches out = Build(view);
   ASSERT_EQ(out.opaque.size(), 2u);
   for (const RenderBatch& b : out.opaque) {
     EXPECT_EQ(b.instanceCount, 2u);
     float z0 = out.instances[b.firstInstance].model[14], z1 = out.instances[b.firstInstance + 1].model[14];
-    EXPECT_EQ(b.shadowed, z0 + z1 < 71.0f) << "instances at " << z0 << " and " << z1;
+    EXPECT_EQ(b.shadowed(), z0 + z1 < 71.0f) << "instances at " << z0 << " and " << z1;
   }
   // The map is fitted round the surfaces that take its shadow, not the far one.
   EXPECT_EQ(out.receiverCount, 2);
   EXPECT_LT(out.receivers.max().z, 51.0f);
 
   view.shadowReach = 0.0f;  // the sun casts none
-  for (const RenderBatch& b : Build(view).opaque) EXPECT_FALSE(b.shadowed);
+  for (const RenderBatch& b : Build(view).opaque) EXPECT_FALSE(b.shadowed());
 }
 
 TEST_F(SceneBatcherTest, OnlySurfacesReachingWhereTheFogBeginsMixItIn) {
   Add(PrimitiveType::Cube, &plain, {0, 0, 20});     // wholly nearer than a start of 50 m
   Add(PrimitiveType::Cube, &plain, {0, 0, 49.7f});  // its far face is past it
   Add(PrimitiveType::Cube, &plain, {0, 0, 80});
-  SceneBatcher::View view = CameraView();
+  SceneBatcher::CameraView view = CameraView();
   RenderEnvironment fog;
   fog.fogMode = FogMode::Linear;
   fog.fogStartDistance = 50.0f;
@@ -172,7 +184,7 @@ TEST_F(SceneBatcherTest, OnlySurfacesReachingWhereTheFogBeginsMixItIn) {
   ASSERT_EQ(out.opaque.size(), 2u);
   for (const RenderBatch& b : out.opaque) {
     float z = out.instances[b.firstInstance].model[14];
-    EXPECT_EQ(b.fogged, z > 21.0f) << "first instance at " << z;
+    EXPECT_EQ(b.fogged(), z > 21.0f) << "first instance at " << z;
     EXPECT_EQ(b.instanceCount, z > 21.0f ? 2u : 1u);
   }
 }
@@ -210,7 +222,7 @@ TEST_F(SceneBatcherTest, OnlySurfacesACastersShadowCanReachSampleTheShadowMap) {
   sun.type = LightType::Directional;
   sun.rotation = Quaternion::Euler(45, 0, 0);
   ShadowCoverage coverage;
-  SceneBatcher::View view = CameraView();
+  SceneBatcher::CameraView view = CameraView();
   view.shadowReach = 50.0f;
   view.shadowCoverage = &coverage;
   batcher.BeginFrame(items);
@@ -220,7 +232,7 @@ TEST_F(SceneBatcherTest, OnlySurfacesACastersShadowCanReachSampleTheShadowMap) {
   ASSERT_EQ(out.visibleItems, 3);
   for (const RenderBatch& b : out.opaque) {
     float x = out.instances[b.firstInstance].model[12];
-    EXPECT_EQ(b.shadowed, x == 0.0f) << (b.mesh->name()) << " at x " << x;
+    EXPECT_EQ(b.shadowed(), x == 0.0f) << (b.mesh->name()) << " at x " << x;
   }
   EXPECT_EQ(out.receiverCount, 2);
   EXPECT_LT(out.receivers.max().x, 5.0f);
@@ -324,9 +336,7 @@ TEST_F(SceneBatcherTest, ShadowViewTakesOpaqueCastersGroupedByMeshAlone) {
   Add(PrimitiveType::Cube, &glass, {2, 0, 10});
   Add(PrimitiveType::Cube, &plain, {3, 0, 10});
   items.back().castShadows = false;
-  SceneBatcher::View view = CameraView();
-  view.shadowCasters = true;
-  ViewBatches shadow = Build(view);
+  ViewBatches shadow = Build(CameraView<SceneBatcher::ShadowView>());
   ASSERT_EQ(shadow.opaque.size(), 1u);
   EXPECT_EQ(shadow.opaque[0].instanceCount, 2u);
   EXPECT_TRUE(shadow.transparent.empty());
