@@ -4,7 +4,7 @@
 
 namespace gc {
 
-bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverse,
+bool CanFace(const MeshShape::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverse,
              const Viewpoint& from) {
   if (group.normal.sqrMagnitude() == 0.0f) return true;
   // Normals go through the inverse transpose, so a squashed box keeps its faces' directions.

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/resources/Mesh.h"
+#include "engine/render/batching/MeshShape.h"
 
 namespace gc {
 
@@ -15,7 +15,7 @@ struct Viewpoint {
 // Whether any triangle of the group, placed by `model`, can show its front to the viewpoint.
 // A group of slanted triangles (normal zero) always can. `inverseModel` is model.inverse(),
 // worked out once for all the groups of one instance.
-bool CanFace(const Mesh::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverseModel,
+bool CanFace(const MeshShape::FacingGroup& group, const Matrix4x4& model, const Matrix4x4& inverseModel,
              const Viewpoint& from);
 
 }  // namespace gc

@@ -362,12 +362,16 @@ void SceneBatcher::CullHiddenBoxes(const CameraView& view, ViewBatches& out) {
   } else {
     --occlusionRest_;
   }
-  for (RenderBatch& b : out.opaque)
-    if (b.instanceCount == 1 && !b.mesh->boxes().empty()) SendBoxFaces(view, test, b, out);
+  for (RenderBatch& b : out.opaque) {
+    if (b.instanceCount != 1) continue;
+    const MeshShape& shape = shapes_.Get(*b.mesh);
+    if (!shape.boxes.empty()) SendBoxFaces(view, test, shape, b, out);
+  }
   if (test && boxesHidden_ * kWorthCulling < boxesTested_) occlusionRest_ = kRestViews;
 }
 
-void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, RenderBatch& batch, ViewBatches& out) {
+void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, const MeshShape& shape, RenderBatch& batch,
+                                ViewBatches& out) {
   Matrix4x4 model;
   std::memcpy(model.m, out.instances[batch.firstInstance].model, sizeof model.m);
   if (test) occlusion_.SetModel(model);
@@ -390,11 +394,11 @@ void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, RenderBatch& 
   // Boxes near first, each tested against the nearer ones and then added; of those not hidden,
   // the faces the rasteriser would draw are sent.
   byDepth_.clear();
-  for (const Mesh::Box& box : mesh.boxes())
+  for (const MeshShape::Box& box : shape.boxes)
     byDepth_.push_back({Vector3::Dot(box.bounds.center - eye, forward), &box});
   std::sort(byDepth_.begin(), byDepth_.end(), [](const BoxByDepth& a, const BoxByDepth& b) { return a.depth < b.depth; });
   for (const BoxByDepth& entry : byDepth_) {
-    const Mesh::Box& box = *entry.box;
+    const MeshShape::Box& box = *entry.box;
     Vector3 lo = box.bounds.min(), hi = box.bounds.max();
     // The rasteriser draws the faces on the sides the eye is past: together they cover the box's
     // outline unless one of them is missing.
@@ -410,15 +414,15 @@ void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, RenderBatch& 
       }
     }
     for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k) {
-      const Mesh::BoxFace& f = mesh.boxFaces()[k];
+      const MeshShape::BoxFace& f = shape.boxFaces[k];
       float toward = (f.side % 2 == 0 ? 1.0f : -1.0f) * toSun[f.side / 2];
       if (past[f.side]) send(f.firstIndex, f.indexCount, toward >= -edgeOn);
     }
   }
   // Faces in no box are sent when they turn to the eye, or only plainly away: one seen edge on
   // may still show a sliver.
-  for (uint32_t i : mesh.looseFaces()) {
-    const Mesh::Face& f = mesh.faces()[i];
+  for (uint32_t i : shape.looseFaces) {
+    const MeshShape::Face& f = shape.faces[i];
     Vector3 toEye = eye - f.corners[0];
     if (Vector3::Dot(f.normal, toEye) >= -1e-4f * toEye.magnitude())
       send(f.firstIndex, f.indexCount(), Vector3::Dot(f.normal, toSun) >= -edgeOn);

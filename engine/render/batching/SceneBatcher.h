@@ -6,6 +6,7 @@
 #include "engine/render/resources/Bounds.h"
 #include "engine/render/frame/DrawItem.h"
 #include "engine/render/batching/Frustum.h"
+#include "engine/render/batching/MeshShapeCache.h"
 #include "engine/render/batching/OcclusionBuffer.h"
 #include "engine/render/batching/RenderBatch.h"
 #include "engine/render/batching/SortKey.h"
@@ -105,6 +106,8 @@ class SceneBatcher {
   bool WasSeen(size_t index) const { return seen_[index] != 0; }
   int seenCount() const;
   const std::vector<Bounds>& worldBounds() const { return bounds_; }
+  // The shapes of the meshes of boxes its culling looked at (and the renderer's split draws).
+  MeshShapeCache& shapes() { return shapes_; }
 
  private:
   static Detail DetailOf(const RenderCamera& camera, float viewportHeight, float pixels, float minRadius = 0.0f);
@@ -127,7 +130,7 @@ class SceneBatcher {
   // the far ones come.
   void CullHiddenBoxes(const CameraView& view, ViewBatches& out);
   // One batch's faces; untested (`test` false), no box counts as hidden.
-  void SendBoxFaces(const CameraView& view, bool test, RenderBatch& batch, ViewBatches& out);
+  void SendBoxFaces(const CameraView& view, bool test, const MeshShape& shape, RenderBatch& batch, ViewBatches& out);
   // Returns how many it picked.
   int PickLights(const Bounds& b, const std::vector<RenderLight>& lights, float out[4]) const;
 
@@ -137,6 +140,7 @@ class SceneBatcher {
   std::vector<SortEntry> opaque_, transparent_;
   std::vector<Bounds> casterBounds_;
   OcclusionBuffer occlusion_;
+  MeshShapeCache shapes_;
   // Testing for hidden boxes pays while at least one in kWorthCulling of those tested is hidden;
   // when fewer are, the next kRestViews camera views skip it and send every box.
   static constexpr int kWorthCulling = 4;
@@ -145,7 +149,7 @@ class SceneBatcher {
   int boxesTested_ = 0, boxesHidden_ = 0;
   struct BoxByDepth {
     float depth;
-    const Mesh::Box* box;
+    const MeshShape::Box* box;
   };
   std::vector<BoxByDepth> byDepth_;
   std::vector<uint32_t> awayFromSun_;  // the batch at hand's faces turned from the sun

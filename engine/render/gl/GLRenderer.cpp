@@ -9,6 +9,7 @@
 #include "engine/render/batching/CameraOrder.h"
 #include "engine/render/batching/FacingCull.h"
 #include "engine/render/gl/RasteriserHeap.h"
+#include "engine/render/resources/GpuResourceIds.h"
 #include "engine/render/gl/ShaderCode.h"
 #include "engine/render/shadows/ShadowFit.h"
 
@@ -56,7 +57,9 @@ const RenderLight* GLRenderer::FindSun(const RenderScene& scene) const {
 
 void GLRenderer::Render(const RenderScene& scene) {
   stats_ = {};
-  cache_->CollectReleased();
+  std::vector<uint64_t> released = GpuResourceIds::TakeReleased();
+  cache_->Free(released);
+  batcher_.shapes().Forget(released);
   batcher_.BeginFrame(scene.items);
   particles_->Prepare(scene.particles);
   stats_.particles = particles_->particleCount();
@@ -405,7 +408,7 @@ int GLRenderer::DrawLitBatch(const ViewBatches& view, const RenderBatch& b, cons
     if (b.awayFromSunIndexCount > 0) return DrawSunwardFacesFirst(b, pass, current);
     // Blended faces keep the mesh's own order.
     if (b.mode() == RenderMode::Opaque && b.instanceCount == 1 && b.firstVisibleIndex < 0 &&
-        !b.mesh->facingGroups().empty())
+        !batcher_.shapes().Get(*b.mesh).empty())
       return DrawFacingGroupsBySun(view, b, pass, from, current);
   }
   UseSceneProgram(b, b.shadowed(), pass, current);
@@ -505,7 +508,7 @@ void GLRenderer::HandOverToRasteriser(int triangles) {
 
 bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,
                             const Viewpoint* sun, bool sunward) {
-  const auto& groups = mesh.facingGroups();
+  const auto& groups = batcher_.shapes().Get(mesh).facingGroups;
   if (groups.empty()) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
     return true;
@@ -518,7 +521,7 @@ bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, cons
   const void* offsets[8];
   GLsizei ranges = 0;
   uint32_t end = ~0u;
-  for (const Mesh::FacingGroup& g : groups) {
+  for (const MeshShape::FacingGroup& g : groups) {
     if (!CanFace(g, model, inverse, from)) continue;
     if (sun && CanFace(g, model, inverse, *sun) != sunward) continue;
     if (g.firstIndex == end) {

@@ -27,8 +27,8 @@ GLResourceCache::~GLResourceCache() {
   glDeleteTextures(1, &white_);
 }
 
-void GLResourceCache::CollectReleased() {
-  for (uint64_t id : GpuResourceIds::TakeReleased()) {
+void GLResourceCache::Free(const std::vector<uint64_t>& releasedIds) {
+  for (uint64_t id : releasedIds) {
     if (auto m = meshes_.find(id); m != meshes_.end()) {
       glDeleteVertexArrays(1, &m->second.vao);
       glDeleteBuffers(1, &m->second.vbo);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/resources/Mesh.h"
 #include "engine/render/resources/Texture.h"
@@ -23,8 +24,8 @@ class GLResourceCache {
   // The texture object; null (or a picture with no pixels) gives plain white.
   unsigned TextureObject(const Texture* texture);
   static bool DrawsWhite(const Texture* texture) { return !texture || texture->width() == 0; }
-  // Frees what belongs to meshes and textures destroyed since the last call.
-  void CollectReleased();
+  // Frees what belongs to these meshes and textures, which are gone (GpuResourceIds::TakeReleased).
+  void Free(const std::vector<uint64_t>& releasedIds);
 
  private:
   struct GpuMesh {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/batching/MeshShape.h"
 #include "engine/render/resources/MeshBuilder.h"
 #include "engine/render/batching/OcclusionBuffer.h"
 #include "engine/render/batching/SceneBatcher.h"
@@ -155,7 +156,7 @@ class HiddenBoxCullingTest : public ::testing::Test {
 
 TEST_F(HiddenBoxCullingTest, FacesOfBoxesBehindNearerOnesAreNotSent) {
   Build();
-  ASSERT_EQ(block->boxes().size(), 13u);
+  ASSERT_EQ(MeshShape::Of(*block).boxes.size(), 13u);
   ViewBatches view = Draw();
   ASSERT_GE(view.opaque.at(0).firstVisibleIndex, 0);
   // The wall hides the box behind it and the far row; the box off to the side still shows.

@@ -1,3 +1,4 @@
+#include "engine/render/batching/MeshShape.h"
 #include "engine/render/resources/MeshBuilder.h"
 #include "engine/render/shadows/ShadowCasterCache.h"
 #include "engine/render/resources/TextureLibrary.h"
@@ -148,7 +149,7 @@ TEST_F(RenderPixelTest, FacesTurnedAwayFromTheSunAreLitAsTheShadowsOnTheOthers) 
   for (int k = 0; k < 8; ++k)
     storeys.AddBox(Matrix4x4::TRS({0, 0.245f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.49f, 2}));
   std::shared_ptr<Mesh> wall = storeys.Build("wall");
-  ASSERT_EQ(wall->boxes().size(), 8u);
+  ASSERT_EQ(MeshShape::Of(*wall).boxes.size(), 8u);
   scene.items.push_back({wall.get(), &grey, Matrix4x4::identity()});
   Add(PrimitiveType::Sphere, grey, {2.5f, 3.5f, 0.8f}, {0.7f, 0.7f, 0.7f});
   for (bool culling : {false, true}) {
