@@ -1,10 +1,10 @@
 #include "engine/animation/AnimationJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/animation/AnimationLoadError.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonNumber.h"
 
 namespace gc {
 
@@ -50,14 +50,17 @@ size_t AnimationJson::ArraySize() const {
 
 float AnimationJson::Float() const {
   if (!value_->is_number()) Fail("expected a number");
-  double v = value_->get<double>();
-  if (!std::isfinite(v)) Fail("not a finite number");
-  return static_cast<float>(v);
+  std::optional<float> v = JsonNumberAs<float>(*value_);
+  if (!v && !std::isfinite(value_->get<double>())) Fail("not a finite number");
+  if (!v) Fail("number " + value_->dump() + " is beyond a float's range");
+  return *v;
 }
 
 int AnimationJson::Int() const {
   if (!value_->is_number_integer()) Fail("expected an integer");
-  return value_->get<int>();
+  std::optional<int> n = JsonNumberAs<int>(*value_);
+  if (!n) Fail("integer " + value_->dump() + " does not fit an int");
+  return *n;
 }
 
 bool AnimationJson::Bool() const {
@@ -89,18 +92,18 @@ bool AnimationJson::BoolOr(std::string_view key, bool fallback) const {
 
 nlohmann::json ParseAnimationJson(std::string_view text, const std::string& file) {
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
-    throw AnimationLoadError(file + ": does not parse: " + e.what());
+    return ParseJson(text, file);
+  } catch (const JsonError& e) {
+    throw AnimationLoadError(e.what());
   }
 }
 
 nlohmann::json ReadAnimationJsonFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AnimationLoadError(file + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseAnimationJson(text.str(), file);
+  try {
+    return ReadJsonFile(file);
+  } catch (const JsonError& e) {
+    throw AnimationLoadError(e.what());
+  }
 }
 
 }  // namespace gc

@@ -1,8 +1,7 @@
 #include "engine/core/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace gc {
 
@@ -52,15 +51,21 @@ std::string& RootStorage() {
 
 const std::string& Content::Root() { return RootStorage(); }
 void Content::SetRoot(std::string root) { RootStorage() = std::move(root); }
-std::string Content::Path(const std::string& relative) { return Root() + "/" + relative; }
+bool Content::IsInside(const std::string& relative) {
+  if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string::npos) return false;
+  for (std::size_t start = 0; start <= relative.size();) {
+    std::size_t end = std::min(relative.find('/', start), relative.size());
+    if (relative.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
-std::string Content::ReadText(const std::string& relative) {
-  std::string path = Path(relative);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string Content::Path(const std::string& relative) {
+  if (!IsInside(relative))
+    throw AssetError("content name \"" + relative + "\" is refused: content is named inside the content folder (" +
+                     Root() + "), with no \"..\" part and no leading \"/\"");
+  return Root() + "/" + relative;
 }
 
 }  // namespace gc

@@ -66,9 +66,12 @@ class Content {
  public:
   static const std::string& Root();
   static void SetRoot(std::string root);
+  // Where the content name `relative` ("scenes/GamePlay.json") lives. Names from scenes, the build
+  // list, scenarios and the command line all come through here, so none reaches outside the
+  // content folder: an absolute name, or one with a ".." part, throws AssetError showing it.
   static std::string Path(const std::string& relative);
-  // Reads a content file whole; throws AssetError naming the file when it cannot.
-  static std::string ReadText(const std::string& relative);
+  // Whether Path takes `relative`: not empty, not absolute, no ".." part.
+  static bool IsInside(const std::string& relative);
 };
 
 }  // namespace gc

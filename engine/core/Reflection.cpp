@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace gc {
@@ -41,25 +42,15 @@ void ThrowFieldType(const char* expected, const Json& got) {
 }
 
 void ValueTraits<int>::Read(const Json& j, int& v, LoadContext&) {
-  if (j.is_number_integer()) {
-    auto n = j.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-      throw FieldError("integer " + j.dump() + " does not fit 32 bits");
-    v = static_cast<int>(n);
-    return;
-  }
-  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() && std::fabs(j.get<double>()) < 2e9) {
-    v = static_cast<int>(j.get<double>());
-    return;
-  }
-  ThrowFieldType("int", j);
+  std::optional<int> n = JsonNumberAs<int>(j);
+  if (!n) ThrowFieldType(j.is_number() ? "int (a whole number from -2147483648 to 2147483647)" : "int", j);
+  v = *n;
 }
 
 void ValueTraits<float>::Read(const Json& j, float& v, LoadContext&) {
-  if (!j.is_number()) ThrowFieldType("number", j);
-  double d = j.get<double>();
-  if (!std::isfinite(d)) throw FieldError("number is not finite");
-  v = static_cast<float>(d);
+  std::optional<float> n = JsonNumberAs<float>(j);
+  if (!n) ThrowFieldType(j.is_number() ? "number (finite, at most 3.4e38 either way)" : "number", j);
+  v = *n;
 }
 
 void ReadFloats(const Json& j, float* out, int count, const char* typeName) {
@@ -68,9 +59,11 @@ void ReadFloats(const Json& j, float* out, int count, const char* typeName) {
                      " numbers, got " + JsonTypeName(j));
   for (int i = 0; i < count; ++i) {
     if (!j[i].is_number()) throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " is not a number");
-    double d = j[i].get<double>();
-    if (!std::isfinite(d)) throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " is not finite");
-    out[i] = static_cast<float>(d);
+    std::optional<float> n = JsonNumberAs<float>(j[i]);
+    if (!n)
+      throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " (" + j[i].dump() +
+                       ") is not finite or outside a float's range");
+    out[i] = *n;
   }
 }
 
@@ -210,7 +203,8 @@ MethodArg ConvertArg(ArgKind kind, const MethodArg& given, const std::string& me
       return fail("a bool");
     case ArgKind::Int:
       if (auto* i = std::get_if<int>(&given)) return *i;
-      if (auto* f = std::get_if<float>(&given); f && std::floor(*f) == *f) return static_cast<int>(*f);
+      if (auto* f = std::get_if<float>(&given); f && std::floor(*f) == *f && std::fabs(*f) < 2147483648.0f)
+        return static_cast<int>(*f);
       return fail("an int");
     case ArgKind::Float:
       if (auto* f = std::get_if<float>(&given)) return *f;
@@ -230,8 +224,14 @@ MethodArg ConvertArg(ArgKind kind, const MethodArg& given, const std::string& me
 MethodArg ArgFromJson(const Json& j, LoadContext* ctx) {
   if (j.is_null()) return std::monostate{};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return static_cast<int>(j.get<int64_t>());
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer()) {
+    if (std::optional<int> i = JsonNumberAs<int>(j)) return *i;
+    throw FieldError("a method argument must fit an int, got " + JsonTypeName(j));
+  }
+  if (j.is_number()) {
+    if (std::optional<float> f = JsonNumberAs<float>(j)) return *f;
+    throw FieldError("a method argument must fit a float, got " + JsonTypeName(j));
+  }
   if (j.is_string()) {
     std::string s = j.get<std::string>();
     if (ctx && !s.empty() && (s[0] == '#' || s[0] == '@')) return static_cast<Object*>(ctx->ResolveObject(s));

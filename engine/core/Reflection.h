@@ -12,6 +12,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -67,8 +68,9 @@ template <>
 struct ValueTraits<bool> {
   static const char* Name() { return "bool"; }
   static void Read(const Json& j, bool& v, LoadContext&) {
+    std::optional<int> n = j.is_number_integer() ? JsonNumberAs<int>(j) : std::nullopt;
     if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) v = j.get<int>() == 1;
+    else if (n == 0 || n == 1) v = n == 1;
     else ThrowFieldType("bool", j);
   }
   static Json Write(const bool& v) { return v; }
@@ -180,7 +182,9 @@ struct ValueTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static const char* Name() { return "enum"; }
   static void Read(const Json& j, E& v, LoadContext&) {
     if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int>());
+      std::optional<int> n = JsonNumberAs<int>(j);
+      if (!n) ThrowFieldType("enum name or a number that fits an int", j);
+      v = static_cast<E>(*n);
       return;
     }
     if (j.is_string()) {

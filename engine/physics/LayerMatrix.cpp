@@ -1,9 +1,9 @@
 #include "engine/physics/LayerMatrix.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/JsonFile.h"
 
 namespace gc {
 
@@ -48,21 +48,14 @@ int LayerMatrix::NameToLayer(const std::string& name) const {
   return -1;
 }
 
-LayerMatrix LayerMatrix::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) Fail(path, "cannot be opened");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
-}
+// A file that does not read as JSON throws JsonError, a runtime_error like Fail's.
+LayerMatrix LayerMatrix::LoadFile(const std::string& path) { return Read(ReadJsonFile(path), path); }
 
 LayerMatrix LayerMatrix::Parse(const std::string& text, const std::string& source) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Fail(source, std::string("is not valid JSON: ") + e.what());
-  }
+  return Read(ParseJson(text, source), source);
+}
+
+LayerMatrix LayerMatrix::Read(const nlohmann::json& doc, const std::string& source) {
   if (!doc.is_object()) Fail(source, "must hold a JSON object");
   for (const auto& [key, value] : doc.items())
     if (key != "layers" && key != "ignoreCollisions") Fail(source, "unknown key \"" + key + "\"");

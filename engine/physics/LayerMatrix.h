@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace gc {
@@ -30,6 +31,8 @@ class LayerMatrix {
   static bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
  private:
+  static LayerMatrix Read(const nlohmann::json& doc, const std::string& source);
+
   std::array<uint32_t, kLayerCount> rows_;
   std::array<std::string, kLayerCount> names_;
 };

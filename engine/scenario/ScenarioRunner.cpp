@@ -1,10 +1,9 @@
 #include "engine/scenario/ScenarioRunner.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -85,13 +84,9 @@ void ScenarioReport::Add(const ScenarioReport& other) {
 }
 
 ScenarioReport ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
   Json scenario;
   try {
-    if (!in) throw std::runtime_error("cannot be read");
-    scenario = Json::parse(text.str());
+    scenario = ReadJsonFile(path);
   } catch (const std::exception& e) {
     ScenarioReport report;
     report.failed = 1;

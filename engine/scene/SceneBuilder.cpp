@@ -1,10 +1,15 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 
 namespace gc {
 namespace {
+
+// Deeper than any file can nest (each level is an object inside a "children" list), so only trees
+// made by code meet it; it keeps the recursion below bounded.
+constexpr int kMaxObjectDepth = JsonLimits::kMaxDepth / 2;
 
 const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                    "scale", "template", "components", "children"};
@@ -19,9 +24,17 @@ bool IsObjectKey(const std::string& key) {
 
 Json SceneBuilder::Parse(const std::string& text, const std::string& fileName) {
   try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw SceneError(fileName + ": not valid JSON: " + e.what());
+    return ParseJson(text, fileName);
+  } catch (const JsonError& e) {
+    throw SceneError(e.what());
+  }
+}
+
+Json SceneBuilder::ReadFile(const std::string& path) {
+  try {
+    return ReadJsonFile(path);
+  } catch (const JsonError& e) {
+    throw SceneError(e.what());
   }
 }
 
@@ -32,13 +45,13 @@ void SceneBuilder::Fail(const std::string& where, const std::string& what) const
 std::vector<GameObject*> SceneBuilder::BuildScene(const Json& scene) {
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
     Fail("/", "a scene is an object with an \"objects\" list");
-  for (const Json& object : scene["objects"]) roots_.push_back(Build(object, nullptr, ""));
+  for (const Json& object : scene["objects"]) roots_.push_back(Build(object, nullptr, "", 1));
   Finish();
   return roots_;
 }
 
 GameObject* SceneBuilder::BuildObject(const Json& object, Transform* parent) {
-  GameObject* go = Build(object, parent, parent ? parent->gameObject()->path() : "");
+  GameObject* go = Build(object, parent, parent ? parent->gameObject()->path() : "", 1);
   roots_.push_back(go);
   return go;
 }
@@ -53,8 +66,12 @@ void SceneBuilder::Finish() {
   }
 }
 
-GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std::string& parentPath) {
-  if (!object.is_object()) Fail(parentPath.empty() ? "/" : parentPath, "an object entry must be a JSON object");
+GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std::string& parentPath, int depth) {
+  const std::string& at = parentPath.empty() ? "/" : parentPath;
+  if (!object.is_object()) Fail(at, "an object entry must be a JSON object");
+  if (depth > kMaxObjectDepth) Fail(at, "children nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (object.contains("name") && !object["name"].is_string())
+    Fail(at, "\"name\" must be a text, got " + JsonTypeName(object["name"]));
   std::string name = object.value("name", std::string("GameObject"));
   std::string where = parentPath.empty() ? "/" + name : parentPath + "/" + name;
   for (auto it = object.begin(); it != object.end(); ++it)
@@ -84,7 +101,7 @@ GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std
   if (object.contains("components")) ApplyComponents(go, object["components"], where);
   if (object.contains("children")) {
     if (!object["children"].is_array()) Fail(where, "\"children\" must be a list");
-    for (const Json& child : object["children"]) Build(child, go->transform(), where);
+    for (const Json& child : object["children"]) Build(child, go->transform(), where, depth + 1);
   }
   if (object.contains("active")) {
     if (!object["active"].is_boolean()) Fail(where, "\"active\" must be true or false");
@@ -95,11 +112,16 @@ GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std
 
 void SceneBuilder::ApplyObjectKeys(GameObject* go, const Json& object, const std::string& where) {
   try {
-    if (object.contains("tag")) go->SetTag(object["tag"].get<std::string>());
+    if (object.contains("tag")) {
+      std::string tag;
+      ValueTraits<std::string>::Read(object["tag"], tag, *this);
+      go->SetTag(tag);
+    }
     if (object.contains("layer")) {
-      int layer = object["layer"].get<int>();
-      if (layer < 0 || layer > 31) Fail(where, "layer " + std::to_string(layer) + " is outside 0..31");
-      go->SetLayer(layer);
+      std::optional<int> layer = JsonNumberAs<int>(object["layer"]);
+      if (!layer || *layer < 0 || *layer > 31)
+        Fail(where, "\"layer\" must be a whole number 0..31, got " + JsonTypeName(object["layer"]));
+      go->SetLayer(*layer);
     }
     Transform* t = go->transform();
     if (object.contains("position")) {

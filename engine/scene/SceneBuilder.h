@@ -29,10 +29,12 @@ class SceneBuilder : public LoadContext {
 
   GameObject* ResolveObject(const std::string& reference) override;
 
+  // Scene text, and scene files on disk, through the game's one JSON reader; throw SceneError.
   static Json Parse(const std::string& text, const std::string& fileName);
+  static Json ReadFile(const std::string& path);
 
  private:
-  GameObject* Build(const Json& object, Transform* parent, const std::string& parentPath);
+  GameObject* Build(const Json& object, Transform* parent, const std::string& parentPath, int depth);
   void ApplyObjectKeys(GameObject* go, const Json& object, const std::string& where);
   void ApplyComponents(GameObject* go, const Json& components, const std::string& where);
   void ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const char* nameKey,

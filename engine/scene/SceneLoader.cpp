@@ -16,7 +16,7 @@ const std::vector<std::string>& SceneLoader::buildList() {
   if (buildListRead_) return buildList_;
   buildListRead_ = true;
   try {
-    Json j = SceneBuilder::Parse(Content::ReadText("build.json"), Content::Path("build.json"));
+    Json j = SceneBuilder::ReadFile(Content::Path("build.json"));
     if (!j.contains("scenes") || !j["scenes"].is_array())
       throw SceneError(Content::Path("build.json") + ": expected {\"scenes\": [names...]}");
     for (const Json& name : j["scenes"]) {
@@ -38,7 +38,7 @@ void SceneLoader::Request(const std::string& name, std::shared_ptr<AsyncOperatio
 std::unique_ptr<Json> SceneLoader::ReadScene(const std::string& name) {
   std::string file = "scenes/" + name + ".json";
   try {
-    return std::make_unique<Json>(SceneBuilder::Parse(Content::ReadText(file), Content::Path(file)));
+    return std::make_unique<Json>(SceneBuilder::ReadFile(Content::Path(file)));
   } catch (const std::exception& e) {
     Debug::LogError("scene \"" + name + "\" refused: " + e.what());
     return nullptr;

@@ -34,10 +34,10 @@ GameObject* Templates::Get(const std::string& reference) {
   if (auto it = library.loaded.find(name); it != library.loaded.end() && it->second) return it->second.get();
   std::string file = "templates/" + name + ".json";
   if (!library.loading.insert(name).second) throw SceneError(file + ": the template contains itself");
-  std::string text;
+  Json json;
   try {
-    text = Content::ReadText(file);
-  } catch (const AssetError& e) {
+    json = SceneBuilder::ReadFile(Content::Path(file));
+  } catch (const std::exception& e) {
     library.loading.erase(name);
     throw SceneError(e.what());
   }
@@ -47,7 +47,7 @@ GameObject* Templates::Get(const std::string& reference) {
   SceneBuilder builder(file);
   GameObject* root = nullptr;
   try {
-    root = builder.BuildObject(SceneBuilder::Parse(text, file), nullptr);
+    root = builder.BuildObject(json, nullptr);
     builder.Finish();
   } catch (...) {
     world.SwapBuildingScene(previous);

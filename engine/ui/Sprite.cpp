@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Reflection.h"
 
 namespace gc::ui {
@@ -35,12 +36,7 @@ void ReadKey(Sprite& sprite, const std::string& key, const Json& value) {
 }
 
 std::shared_ptr<Sprite> ReadDescription(const std::string& name, const std::string& relative) {
-  Json j;
-  try {
-    j = Json::parse(Content::ReadText(relative));
-  } catch (const Json::exception& e) {
-    throw AssetError(Content::Path(relative) + ": " + e.what());
-  }
+  Json j = ReadJsonFile(Content::Path(relative));
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   try {
@@ -48,7 +44,7 @@ std::shared_ptr<Sprite> ReadDescription(const std::string& name, const std::stri
     for (const auto& [key, value] : j.items()) {
       try {
         ReadKey(*sprite, key, value);
-      } catch (const FieldError& e) {
+      } catch (const std::runtime_error& e) {  // a bad value, or a texture named outside the content folder
         throw FieldError(key + ": " + e.what());
       }
     }

@@ -10,7 +10,12 @@
 namespace gc::ui {
 namespace {
 
-std::string ContentFile(const std::string& path) { return !path.empty() && path[0] == '/' ? path : Content::Path(path); }
+// A font or picture under content/, or at an absolute path (a font of the player's system). A
+// content name that climbs out of the folder is not opened: it shows as a missing file, named.
+std::string ContentFile(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  return Content::IsInside(path) ? Content::Path(path) : "(outside the content folder, not opened) " + path;
+}
 
 Font& FontFor(const std::string& path) {
   if (path.empty()) return *Font::Default();

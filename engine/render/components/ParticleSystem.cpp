@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Script.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -158,8 +159,13 @@ void ParticleSystem::CollectDraw(std::vector<ParticleDraw>& out) {
   if (simulation_.particleCount() == 0) return;
   if (loadedPath_ != texture) {
     // Loaded when first drawn, so headless runs never read the picture.
-    loadedTexture_ = texture.empty() ? nullptr : TextureLibrary::shared().Load(Content::Path(texture));
+    loadedTexture_ = nullptr;
     loadedPath_ = texture;
+    try {
+      if (!texture.empty()) loadedTexture_ = TextureLibrary::shared().Load(Content::Path(texture));
+    } catch (const AssetError& e) {  // a name outside the content folder: drawn untextured
+      Debug::LogError("particles on \"" + gameObject()->path() + "\": " + e.what());
+    }
   }
   out.push_back({&simulation_, loadedTexture_.get(), blend, gameObject()->layer()});
 }

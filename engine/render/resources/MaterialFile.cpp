@@ -1,6 +1,7 @@
 #include "engine/render/resources/MaterialFile.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/components/RenderEnumNames.h"
 #include "engine/render/resources/TextureLibrary.h"
@@ -26,18 +27,16 @@ void ReadInto(const Json& value, T& out) {
 }  // namespace
 
 std::shared_ptr<Material> MaterialFile::Load(const std::string& name) {
-  std::string file = "materials/" + name + ".json";
-  return Parse(name, Content::ReadText(file), file);
+  std::string file = Content::Path("materials/" + name + ".json");
+  return Read(name, ReadJsonFile(file), file);
 }
 
 std::shared_ptr<Material> MaterialFile::Parse(const std::string& name, const std::string& text,
                                               const std::string& file) {
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw AssetError(file + ": not valid JSON: " + e.what());
-  }
+  return Read(name, ParseJson(text, file), file);
+}
+
+std::shared_ptr<Material> MaterialFile::Read(const std::string& name, const Json& json, const std::string& file) {
   if (!json.is_object()) throw AssetError(file + ": a material is a JSON object of its properties");
   auto material = std::make_shared<Material>(name);
   for (const auto& [key, value] : json.items()) {
@@ -56,7 +55,7 @@ std::shared_ptr<Material> MaterialFile::Parse(const std::string& name, const std
         throw FieldError("no such material property (color, mainTexture, mainTextureOffset, mainTextureScale, "
                          "emissionColor, renderMode, unlit)");
       }
-    } catch (const FieldError& e) {
+    } catch (const std::runtime_error& e) {  // a bad value, or a picture named outside the content folder
       throw AssetError(file + ": \"" + key + "\": " + e.what());
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/render/resources/Material.h"
@@ -17,6 +18,9 @@ class MaterialFile {
   static std::shared_ptr<Material> Load(const std::string& name);
   // Reads the text of a material; `file` names it in messages.
   static std::shared_ptr<Material> Parse(const std::string& name, const std::string& text, const std::string& file);
+
+ private:
+  static std::shared_ptr<Material> Read(const std::string& name, const nlohmann::json& json, const std::string& file);
 };
 
 }  // namespace gc

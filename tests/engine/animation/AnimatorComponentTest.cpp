@@ -207,6 +207,6 @@ TEST_F(AnimatorComponent, SceneFilesNameControllersAsAssets) {
     FAIL() << "an unknown controller was accepted";
   } catch (const SceneError& e) {
     EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("animators/ghost.json: cannot be opened"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("animators/ghost.json: cannot be read"), std::string::npos) << e.what();
   }
 }

@@ -51,11 +51,11 @@ TEST(AnimatorControllerReader, RefusesBadGraphsNamingFileAndPath) {
     std::string from, to, expected;
   };
   const Case cases[] = {
-      {"\"layers\"", "\"layers\" [", "broken: does not parse"},
+      {"\"layers\"", "\"layers\" [", "broken: not valid JSON"},
       {"\"to\": \"B\"", "\"to\": \"C\"", "broken: layers[0].states[0].transitions[0].to: unknown state \"C\""},
       {"\"parameter\": \"Go\"", "\"parameter\": \"Gone\"",
        "broken: layers[0].states[0].transitions[0].conditions[0].parameter: unknown parameter \"Gone\""},
-      {"\"length\": 1", "\"length\": 1e999", "broken: does not parse: [json.exception.out_of_range.406] number overflow"},
+      {"\"length\": 1", "\"length\": 1e999", "broken: not valid JSON: [json.exception.out_of_range.406] number overflow"},
       {"\"length\": 1", "\"lenght\": 1", "broken: layers[0].states[0]: unknown key \"lenght\""},
       {"\"length\": 1", "\"length\": 0", "layers[0].states[0].length: a state's length must be above 0"},
       {"\"name\": \"B\"", "\"name\": \"A\"", "layers[0].states[1].name: state \"A\" is declared twice"},

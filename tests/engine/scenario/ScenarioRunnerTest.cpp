@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Script.h"
@@ -70,4 +74,15 @@ TEST(ScenarioRunner, EachFileStartsWithFreshSavedKeys) {
   auto second = ScenarioRunner::Run(Scenario(Json::parse(R"([
     {"check": "pref", "key": "CashReward", "equals": 0}])")), "b.json");
   EXPECT_EQ(first.failed + second.failed, 0);
+}
+
+TEST(ScenarioFiles, ADeeplyNestedFileFailsNamingItselfInsteadOfCrashing) {
+  auto path = std::filesystem::temp_directory_path() / ("gc_deep_scenario_" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << R"({"steps": [)" << std::string(30000, '[') << std::string(30000, ']') << "]}";
+  ScenarioReport report = ScenarioRunner::RunFile(path.string());
+  std::filesystem::remove(path);
+  EXPECT_EQ(report.passed, 0);
+  ASSERT_EQ(report.failed, 1);
+  EXPECT_EQ(report.failures[0].file, path.string());
+  EXPECT_NE(report.failures[0].got.find("nest deeper than 256 levels"), std::string::npos) << report.failures[0].got;
 }

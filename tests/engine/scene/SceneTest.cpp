@@ -6,6 +6,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
@@ -125,6 +126,21 @@ TEST_F(SceneTest, RefusedFilesNameFileObjectAndFieldAndKeepTheOldScene) {
        "/X/Y: component Probe: field target: dangling reference #ghost"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
        "field offset: expected Vector3"},
+      // Numbers beyond their type: cast, they would read as some other number.
+      {R"({"objects": [{"name": "X", "layer": 1e308}]})", "/X: \"layer\" must be a whole number 0..31, got number 1e+308"},
+      {R"({"objects": [{"name": "X", "layer": 9223372036854775807}]})", "got integer 9223372036854775807"},
+      {R"({"objects": [{"name": "X", "layer": 18446744073709551615}]})", "got integer 18446744073709551615"},
+      {R"({"objects": [{"name": "X", "layer": 1e400}]})", "not valid JSON: [json.exception.out_of_range.406]"},
+      {R"({"objects": [{"name": 5}]})", "/: \"name\" must be a text, got integer 5"},
+      {R"({"objects": [{"name": "X", "tag": 5}]})", "/X: expected text, got integer 5"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "count": 4294967297}]}]})",
+       "field count: expected int (a whole number from -2147483648 to 2147483647), got integer 4294967297"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "speed": 1e300}]}]})",
+       "field speed: expected number (finite, at most 3.4e38 either way), got number 1e+300"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "offset": [0, 1e39, 0]}]}]})",
+       "field offset: Vector3 element 1 (1e+39) is not finite or outside a float's range"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [1, 2147483648]}]}]})",
+       "field list: [1]: expected int"},
   };
   ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
   for (const auto& c : cases) {
@@ -211,4 +227,49 @@ TEST_F(SceneTest, AComponentNamedByComponentKeyCanSetAFieldCalledType) {
   Write("scenes/B.json", R"({"objects": [{"name": "Other", "components": [{"component": "Probe", "type": "Filled"}]}]})");
   ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
   EXPECT_EQ(GameObject::Find("Other")->GetComponent<Probe>()->type, "Filled");
+}
+
+TEST_F(SceneTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  // 30,000 children inside each other: the file is refused before anything walks it.
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 30000; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < 30000; ++i) text += "]}";
+  text += "]}";
+  Write("scenes/Bad.json", text);
+  test::LogCapture logs;
+  EXPECT_FALSE(SceneManager::LoadSceneNow("Bad"));
+  EXPECT_TRUE(logs.Contains("Bad.json: lists and objects nest deeper than 256 levels")) << logs.lines()[0].message;
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
+
+  // A tree made by code meets the builder's own bound.
+  Json tree = Json::object({{"name", "Leaf"}});
+  for (int i = 0; i < 30000; ++i) tree = Json::object({{"name", "N"}, {"children", Json::array({std::move(tree)})}});
+  SceneBuilder builder("code");
+  try {
+    builder.BuildScene(Json::object({{"objects", Json::array({std::move(tree)})}}));
+    ADD_FAILURE() << "built";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("children nest deeper than 128 levels"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(SceneTest, NamesThatClimbOutOfTheContentFolderAreRefused) {
+  // A valid scene and template just outside the content folder.
+  std::string outside = "gc_outside_" + std::to_string(::getpid());
+  Write("../" + outside + ".json", R"({"objects": [{"name": "Stolen"}]})");
+  Write("scenes/Thief.json", R"({"objects": [{"name": "T", "template": "@templates/../../)" + outside + R"("}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  struct Case {
+    std::string scene, refusedName;
+  } cases[] = {{"../../" + outside, "scenes/../../" + outside + ".json"},
+               {"Thief", "templates/../../" + outside + ".json"}};
+  for (const Case& c : cases) {
+    test::LogCapture logs;
+    EXPECT_FALSE(SceneManager::LoadSceneNow(c.scene)) << c.scene;
+    ASSERT_FALSE(logs.lines().empty());
+    EXPECT_TRUE(logs.Contains("content name \"" + c.refusedName + "\" is refused")) << logs.lines()[0].message;
+    EXPECT_EQ(GameObject::Find("Stolen"), nullptr);
+  }
+  fs::remove(dir / ".." / (outside + ".json"));
 }

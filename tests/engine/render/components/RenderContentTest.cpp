@@ -74,6 +74,9 @@ TEST_F(RenderContentTest, BadMaterialFilesNameTheFileAndTheKey) {
       {R"({"color": "red"})", "\"color\""},
       {R"({"renderMode": "Glass"})", "\"renderMode\""},
       {R"({"color": [1, 0)", "not valid JSON"},
+      {R"({"color": [1, 0, 1e39]})", "\"color\": Color element 2 (1e+39) is not finite or outside a float's range"},
+      {R"({"mainTexture": "../../secret.png"})", "\"mainTexture\": content name \"../../secret.png\" is refused"},
+      {R"({"mainTexture": "/etc/secret.png"})", "\"mainTexture\": content name \"/etc/secret.png\" is refused"},
   };
   for (const Case& c : cases) {
     std::string error = LoadError(c.text);
@@ -81,6 +84,14 @@ TEST_F(RenderContentTest, BadMaterialFilesNameTheFileAndTheKey) {
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   }
   EXPECT_THROW(Assets::Load<Material>("Nowhere"), AssetError);
+  try {
+    Assets::LoadText<Material>("material:../materials/Water");
+    ADD_FAILURE() << "a material named outside its folder loaded";
+  } catch (const AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("content name \"materials/../materials/Water.json\" is refused"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 TEST_F(RenderContentTest, MaterialWithAMissingPictureShowsTheChecker) {
