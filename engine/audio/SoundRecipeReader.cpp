@@ -1,7 +1,6 @@
 #include "engine/audio/SoundRecipeReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <sstream>
@@ -9,11 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioContentError.h"
+#include "engine/core/JsonFile.h"
 
 namespace gc {
 namespace {
 
 using nlohmann::json;
+
+// The longest clip a recipe may make: a minute of sound, about 10 MB of samples at most.
+constexpr float kMaxClipSeconds = 60.0f;
 
 std::string FormatNumber(double v) {
   if (std::isnan(v)) return "NaN";
@@ -236,7 +239,7 @@ SoundRecipe SoundRecipeReader::Read(const json& j, const std::string& source, co
   r.String("description", "");
   recipe.sampleRate = r.Integer("sampleRate", 44100, 8000, 96000);
   recipe.channels = r.Integer("channels", 1, 1, 2);
-  recipe.length = r.Number("length", 0.0f, 0.0f, 600.0f);
+  recipe.length = r.Number("length", 0.0f, 0.0f, kMaxClipSeconds);
   recipe.peak = r.Number("peak", 0.8f, 0.0f, 1.0f);
   recipe.loop = r.Bool("loop", false);
   recipe.seed = static_cast<uint32_t>(r.Integer("seed", 1, 0, 1 << 30));
@@ -245,6 +248,10 @@ SoundRecipe SoundRecipeReader::Read(const json& j, const std::string& source, co
   for (size_t i = 0; i < layers->size(); ++i) {
     ObjectReader layer((*layers)[i], "layers[" + std::to_string(i) + "]", source);
     recipe.layers.push_back(ReadLayer(layer));
+    float span = recipe.LayerSpan(recipe.layers.back());
+    if (span > kMaxClipSeconds)
+      r.Fail(layer.path(), "lasts " + FormatNumber(span) + " s with its start and repeats; a clip holds at most " +
+                               FormatNumber(kMaxClipSeconds) + " s of sound");
   }
   r.Finish("a sound recipe");
   if (recipe.length <= 0.0f && recipe.LayersLength() <= 0.0f) r.Fail("length", "the sound has no length");
@@ -252,21 +259,19 @@ SoundRecipe SoundRecipeReader::Read(const json& j, const std::string& source, co
 }
 
 SoundRecipe SoundRecipeReader::ParseText(const std::string& text, const std::string& source, const std::string& name) {
-  json j;
   try {
-    j = json::parse(text);
-  } catch (const json::exception& e) {  // syntax errors and numbers too large for a double
-    throw AudioContentError(source + ": not valid JSON: " + e.what());
+    return Read(ParseJson(text, source), source, name);
+  } catch (const JsonError& e) {  // syntax errors, numbers too large for a double, too deep or too large
+    throw AudioContentError(e.what());
   }
-  return Read(j, source, name);
 }
 
 SoundRecipe SoundRecipeReader::Load(const std::string& path, const std::string& name) {
-  std::ifstream in(path);
-  if (!in) throw AudioContentError(path + ": cannot open the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseText(text.str(), path, name);
+  try {
+    return Read(ReadJsonFile(path), path, name);
+  } catch (const JsonError& e) {
+    throw AudioContentError(e.what());
+  }
 }
 
 }  // namespace gc

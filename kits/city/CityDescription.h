@@ -25,7 +25,8 @@ struct CityDescription {
   int helipadX = 5, helipadZ = 1;
   int gunShopX = 3, gunShopZ = 1;
 
-  // Reads content/city/NAME.json; throws AssetError naming the file and the key on bad input.
+  // Reads content/city/NAME.json; throws AssetError naming the file, the key and its range on bad
+  // input (a value out of range, a special block off the grid, an unknown key).
   static CityDescription Load(const std::string& name);
 };
 

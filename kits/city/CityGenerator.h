@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Script.h"
@@ -14,6 +15,11 @@ namespace gc {
 class CityGenerator : public Script, public NavGeometrySource {
  public:
   std::string city = "harbour";  // content/city/NAME.json
+
+  // Scenes set the city through this: the description is read as the scene loads, so a scene
+  // naming a bad description is refused whole rather than starting a mission with no city.
+  void SetCity(const std::string& name);
+  const std::string& City() const { return city; }
 
   void Awake() override;
 
@@ -32,6 +38,7 @@ class CityGenerator : public Script, public NavGeometrySource {
 
  private:
   void Build();
+  std::optional<CityDescription> description_;  // read by SetCity
   CityLayout layout_;
   NavGeometry navigation_;
   bool built_ = false;

@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "layers[0].filter.type: unknown value 'bandpass'"},
         BadRecipe{R"({"sampleRate": 44100.5, "layers": [{"kind": "noise", "length": 1}]})", "sampleRate: expected an integer"},
         BadRecipe{R"({"layers": []})", "layers: expected a non-empty array"},
+        // A clip holds at most a minute of sound, however its layers are written.
+        BadRecipe{R"({"length": 61, "layers": [{"kind": "noise", "length": 1}]})", "length: must be in [0, 60], got 61"},
+        BadRecipe{R"({"layers": [{"kind": "noise", "length": 1},
+                                 {"kind": "noise", "length": 1, "repeat": {"count": 10000, "interval": 600}}]})",
+                  "layers[1]: lasts 5.9994e+06 s with its start and repeats; a clip holds at most 60 s of sound"},
+        BadRecipe{R"({"layers": [{"kind": "tone", "start": 59.5, "length": 1}]})", "layers[0]: lasts 60.5 s"},
+        BadRecipe{R"({"layers": [{"kind": "notes", "step": 10, "notes": "C4 - - - - - D4"}]})", "layers[0]: lasts 70 s"},
         BadRecipe{R"([1, 2])", "(top level): expected an object"}));
 
 TEST(SoundRecipe, NaNBuiltInCodeIsRefusedWithItsPath) {
@@ -170,6 +177,9 @@ class ClipCacheFiles : public ::testing::Test {
 TEST_F(ClipCacheFiles, BadOrMissingClipsPlayAsSilenceWithOneError) {
   Write("beep.json", R"({"layers": [{"kind": "tone", "length": 0.1}]})");
   Write("broken.json", R"({"layers": [{"kind": "chirp"}]})");
+  std::string tune;
+  for (int i = 0; i < 200; ++i) tune += "C4 E4 G4 ";  // a notes layer of 75 s
+  Write("endless.json", R"({"layers": [{"kind": "notes", "notes": ")" + tune + R"("}]})");
   AudioClipCache cache(folder.string());
   test::LogCapture log;
   EXPECT_EQ(cache.Get("beep"), cache.Get("beep"));
@@ -177,6 +187,8 @@ TEST_F(ClipCacheFiles, BadOrMissingClipsPlayAsSilenceWithOneError) {
   EXPECT_TRUE(cache.Get("broken")->empty());
   EXPECT_TRUE(cache.Get("broken")->empty());
   EXPECT_EQ(log.Count("broken.json: layers[0].kind: unknown value 'chirp'"), 1);
+  EXPECT_TRUE(cache.Get("endless")->empty());
+  EXPECT_EQ(log.Count("endless.json: layers[0]: lasts 75 s"), 1);
   EXPECT_TRUE(cache.Get("nothing")->empty());
   EXPECT_EQ(log.Count("nothing.json nor"), 1);
   EXPECT_TRUE(cache.Get("../secret")->empty());
