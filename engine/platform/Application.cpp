@@ -74,7 +74,7 @@ bool Application::OpenURL(std::string_view url) {
   std::string why;
   std::optional<std::string> address = UrlOpener::Resolve(url, why);
   if (!address) {
-    Debug::LogError("OpenURL refused '" + std::string(url) + "': " + why);
+    Debug::LogError("OpenURL refused '" + UrlOpener::Escaped(url) + "': " + why);
     return false;
   }
   AppState& s = State();

@@ -69,6 +69,43 @@ TEST_F(ApplicationTest, OpenUrlAcceptsWebAndStoreLinksOnlyAndRewritesStoreLinks)
   }
 }
 
+TEST_F(ApplicationTest, OpenUrlRefusesBlanksInvisiblesAndDirectionMarksOfAnyAlphabetAndLogsThemEscaped) {
+  struct Case {
+    const char* url;
+    const char* logged;  // nullptr: opened
+  };
+  const Case cases[] = {
+      {"https://example.com/caf\u00e9/\u4f8b", nullptr},  // letters of any alphabet are fine
+      {"https://example.com/\u00a0x", "https://example.com/\\u{00A0}x': a link may not hold blanks, invisible or "
+                                       "direction-control characters (U+00A0 at byte 20)"},
+      {"https://example.com/\u202egnp.exe", "https://example.com/\\u{202E}gnp.exe'"},
+      {"https://exa\u200emple.com", "U+200E"},
+      {"https://exa\u200fmple.com", "U+200F"},
+      {"https://exa\u2066mple.com\u2069", "U+2066"},
+      {"https://exa\u2069mple.com", "U+2069"},
+      {"https://exa\u200bmple.com", "U+200B"},
+      {"https://exa\u3000mple.com", "U+3000"},
+      {"https://exa\ufeffmple.com", "U+FEFF"},
+      {"https://exa\u0085mple.com", "U+0085"},
+      {"https://example.com/\t", "https://example.com/\\u{0009}'"},
+      {"https://example.com/\xc0\xaf", "https://example.com/\\xC0\\xAF': a link must be UTF-8 text (byte 20 is not)"},
+      {"https://example.com/\xed\xa0\x80", "is not"},  // a surrogate
+      {"https://example.com/\\\u202e", "https://example.com/\\\\\\u{202E}'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Application::ClearOpenedUrls();
+    test::LogCapture log;
+    EXPECT_EQ(Application::OpenURL(c.url), c.logged == nullptr);
+    if (!c.logged) continue;
+    EXPECT_TRUE(Application::openedUrls().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0].message;
+    EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+    for (char ch : line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(ch) << " in " << line;
+  }
+}
+
 TEST_F(ApplicationTest, WithAWindowTheBrowserGetsTheAddressAsOneArgumentWithNoShell) {
   test::TempFolder folder;
   std::filesystem::path output = folder / "arguments";
