@@ -8,7 +8,6 @@
 
 #include "engine/render/batching/CameraOrder.h"
 #include "engine/render/batching/FacingCull.h"
-#include "engine/render/gl/RasteriserHeap.h"
 #include "engine/render/resources/GpuResourceIds.h"
 #include "engine/render/gl/ShaderCode.h"
 #include "engine/render/shadows/ShadowFit.h"
@@ -16,8 +15,6 @@
 namespace gc {
 
 namespace {
-constexpr int kFirstFlushTriangles = 250, kFlushTriangles = 4000;
-
 Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
   // From clip space (-1..1) to texture space (0..1).
   Matrix4x4 bias = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
@@ -25,8 +22,10 @@ Matrix4x4 ShadowTextureMatrix(const Matrix4x4& lightViewProjection) {
 }
 }  // namespace
 
-GLRenderer::GLRenderer(GraphicsContext& context) : context_(context) {
-  if (context_.softwareRasteriser()) KeepFreedHeapForReuse();
+GLRenderer::GLRenderer(GraphicsContext& context) : GLRenderer(context, RasterProfile::For(context)) {}
+
+GLRenderer::GLRenderer(GraphicsContext& context, RasterProfile profile) : context_(context), profile_(profile) {
+  profile_.Start();
   cache_ = std::make_unique<GLResourceCache>();
   shadowProgram_ = std::make_unique<GLProgram>("shadow", ShaderCode::kShadowVertex, ShaderCode::kShadowFragment);
   overlay_ = std::make_unique<GLOverlayPass>();
@@ -93,9 +92,7 @@ void GLRenderer::ShowLastFrame() {
   if (!framePending_) return;
   context_.SwapBuffers();
   framePending_ = false;
-  // A software rasteriser finishes all it was sent before it shows a window's frame, the sun's
-  // map too.
-  if (context_.softwareRasteriser() && !context_.isOffscreen()) sampledMapInFlight_ = false;
+  if (profile_.ShowingFinishes(context_.isOffscreen())) sampledMapInFlight_ = false;
 }
 
 void GLRenderer::Clear(const RenderCamera& camera, const RenderEnvironment& environment, const Rect& px) {
@@ -136,8 +133,9 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
   // no caster's shadow can reach are not receivers.
   SceneBatcher::CameraView cameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
   cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
+  if (!profile_.hiddenBoxesLeftOut()) cameraView.occlusionWidth = cameraView.occlusionHeight = 0;
   if (cameraView.shadowReach > 0.0f) {
-    cameraView.toSun = -sun->direction();
+    if (profile_.sunwardFacesApart()) cameraView.toSun = -sun->direction();
     batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
   }
@@ -150,7 +148,8 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
     float texel = ShadowFit::TexelSize(camera, aspect, env.shadowDistance, env.shadowMapSize);
     pass.normalOffset = texel * ShadowFit::kNormalOffsetTexels;
     // The lookup's offset and a texel either side of a shadow's edge, as the coverage grid allows.
-    pass.shadowRows = shadowView_.casterCount == 0
+    if (profile_.splitByShadowRows())
+      pass.shadowRows = shadowView_.casterCount == 0
                           ? ScreenRows{px.y, px.y}
                           : ShadowRows(shadowView_.casters, sun->direction(), view_.receivers.min().y,
                                        texel * (ShadowFit::kNormalOffsetTexels + 2.0f), pass.viewProjection, px);
@@ -183,10 +182,7 @@ void GLRenderer::DrawCameraPass(const CameraPass& pass) {
   glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  // The rasteriser is handed the first few hundred triangles at once, so that it is not idle
-  // while the rest are sent, then ever larger shares.
-  unflushedTriangles_ = 0;
-  flushTriangles_ = kFirstFlushTriangles;
+  profile_.BeginPass();
   stats_.drawCalls += DrawBatches(view_, view_.opaque, &pass, pass.from);
   glDepthMask(GL_FALSE);
   stats_.drawCalls += DrawBatches(view_, view_.transparent, &pass, pass.from);
@@ -238,11 +234,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
 }
 
 void GLRenderer::FinishSampledMap() {
-  // When the camera's first draw that samples the map finds a software rasteriser still drawing
-  // it, the driver sends off all that is recorded so far and waits there. Waiting before the
-  // camera's pass is recorded costs less: about a millisecond a frame in the city view, at 2
-  // raster threads as at 15. A GPU would only stall, so its driver is left to order the two.
-  if (context_.softwareRasteriser()) glFinish();
+  profile_.FinishMap();
   sampledMapInFlight_ = false;
 }
 
@@ -391,7 +383,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     }
     glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
     draws += DrawLitBatch(view, b, *pass, from, current);
-    HandOverToRasteriser(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
+    profile_.Sent(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
                                                   : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   glFrontFace(GL_CW);
@@ -400,17 +392,18 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
 
 int GLRenderer::DrawLitBatch(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass,
                              const Viewpoint& from, const GLSceneProgram*& current) {
-  if (b.shadowed()) {
+  if (b.shadowed() && profile_.splitByShadowRows()) {
     ScreenRows rows = RowsOf(b.bounds, pass.viewProjection, pass.pixels);
     const ScreenRows& band = pass.shadowRows;
     if (std::max(band.bottom - rows.bottom, 0.0f) + std::max(rows.top - band.top, 0.0f) >= kShadowSplitRows)
       return DrawByShadowRows(view, b, rows, pass, from, current);
-    if (b.awayFromSunIndexCount > 0) return DrawSunwardFacesFirst(b, pass, current);
-    // Blended faces keep the mesh's own order.
-    if (b.mode() == RenderMode::Opaque && b.instanceCount == 1 && b.firstVisibleIndex < 0 &&
-        !batcher_.shapes().Get(*b.mesh).empty())
-      return DrawFacingGroupsBySun(view, b, pass, from, current);
   }
+  if (b.shadowed() && b.awayFromSunIndexCount > 0 && profile_.sunwardFacesApart())
+    return DrawSunwardFacesFirst(b, pass, current);
+  // Blended faces keep the mesh's own order.
+  if (b.shadowed() && profile_.facingGroupsLeftOut() && b.mode() == RenderMode::Opaque && b.instanceCount == 1 &&
+      b.firstVisibleIndex < 0 && !batcher_.shapes().Get(*b.mesh).empty())
+    return DrawFacingGroupsBySun(view, b, pass, from, current);
   UseSceneProgram(b, b.shadowed(), pass, current);
   DrawBatchGeometry(view, b, from);
   return 1;
@@ -480,11 +473,11 @@ void GLRenderer::UseSceneProgram(const RenderBatch& b, bool shadowed, const Came
 }
 
 void GLRenderer::DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b, const Viewpoint& from) {
-  // A single instance (a city block, say) takes the plain path, which the rasteriser runs faster,
-  // without the groups of faces turned away from the view.
+  // A single instance (a city block, say) takes the plain path, which a software rasteriser runs
+  // faster, without the groups of faces turned away from the view.
   if (b.firstVisibleIndex >= 0)
     DrawVisibleFaces(*b.mesh, static_cast<uint32_t>(b.firstVisibleIndex), b.visibleIndexCount);
-  else if (b.instanceCount == 1)
+  else if (b.instanceCount == 1 && profile_.facingGroupsLeftOut())
     DrawFacing(*b.mesh, view.instances[b.firstInstance], from);
   else
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
@@ -494,16 +487,6 @@ void GLRenderer::DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b
 void GLRenderer::ScissorRows(const Rect& viewport, const ScreenRows& rows) {
   glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(rows.bottom), static_cast<GLsizei>(viewport.width),
             static_cast<GLsizei>(rows.top - rows.bottom));
-}
-
-void GLRenderer::HandOverToRasteriser(int triangles) {
-  // A software rasteriser starts on a frame's pixels only when told to; told every few thousand
-  // triangles, its threads fill the first part while the rest is still being sent.
-  unflushedTriangles_ += triangles;
-  if (unflushedTriangles_ < flushTriangles_) return;
-  glFlush();
-  unflushedTriangles_ = 0;
-  flushTriangles_ = std::min(flushTriangles_ * 4, kFlushTriangles);
 }
 
 bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,

@@ -8,6 +8,7 @@
 #include "engine/render/gl/GLResourceCache.h"
 #include "engine/render/gl/GLSceneProgram.h"
 #include "engine/render/gl/GLShadowMap.h"
+#include "engine/render/gl/RasterProfile.h"
 #include "engine/render/context/GraphicsContext.h"
 #include "engine/render/frame/RenderServer.h"
 #include "engine/render/batching/SceneBatcher.h"
@@ -22,8 +23,10 @@ namespace gc {
 // It shows each frame in the window itself, once the next frame's first shadow map is sent.
 class GLRenderer final : public RenderServer {
  public:
-  // The context must be current and outlive the renderer.
+  // The context must be current and outlive the renderer. The profile is the context's own
+  // unless one is given.
   explicit GLRenderer(GraphicsContext& context);
+  GLRenderer(GraphicsContext& context, RasterProfile profile);
   ~GLRenderer() override;
 
   void Render(const RenderScene& scene) override;
@@ -31,6 +34,7 @@ class GLRenderer final : public RenderServer {
   const RenderStats& stats() const override { return stats_; }
   int width() const override { return context_.width(); }
   int height() const override { return context_.height(); }
+  const RasterProfile& profile() const { return profile_; }
 
  private:
   // What every program of one camera's colour pass is given.
@@ -88,8 +92,6 @@ class GLRenderer final : public RenderServer {
   void UseSceneProgram(const RenderBatch& b, bool shadowed, const CameraPass& pass, const GLSceneProgram*& current);
   void DrawBatchGeometry(const ViewBatches& view, const RenderBatch& b, const Viewpoint& from);
   static void ScissorRows(const Rect& viewport, const ScreenRows& rows);
-  // Flushes the commands so far once enough triangles have been sent since the last flush.
-  void HandOverToRasteriser(int triangles);
   // One instance of a mesh, leaving out its groups of faces that all turn away from the view.
   // Given the sun, only the groups that turn towards it (sunward) or all away from it; returns
   // whether it drew any.
@@ -98,6 +100,7 @@ class GLRenderer final : public RenderServer {
   void SetBlend(RenderMode mode);
 
   GraphicsContext& context_;
+  RasterProfile profile_;
   std::unique_ptr<GLResourceCache> cache_;
   std::unique_ptr<GLSceneProgram> scenePrograms_[GLSceneProgram::FeatureCount];
   std::unique_ptr<GLProgram> shadowProgram_;
@@ -117,7 +120,6 @@ class GLRenderer final : public RenderServer {
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;
   unsigned visibleIndexBuffer_ = 0;  // the faces left of meshes whose hidden faces were culled
-  int unflushedTriangles_ = 0, flushTriangles_ = 0;
   bool framePending_ = false;  // drawn and not yet shown
   RenderStats stats_;
 };
