@@ -56,7 +56,7 @@ void BikeController::Awake() {
   }
 }
 
-void BikeController::ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle) {
+void BikeController::ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle, float engineDrag) {
   if (WheelCollider* f = frontWheel.get()) {
     f->SetMotorTorque(0.0f);
     f->SetBrakeTorque(brake * brakeTorque);
@@ -64,7 +64,7 @@ void BikeController::ApplyWheels(float driveTorque, float brake, bool handBrake,
   }
   if (WheelCollider* r = rearWheel.get()) {
     r->SetMotorTorque(driveTorque);
-    r->SetBrakeTorque(brake * brakeTorque + (handBrake ? handBrakeTorque : 0.0f));
+    r->SetBrakeTorque(brake * brakeTorque + (handBrake ? handBrakeTorque : 0.0f) + engineDrag);
   }
 }
 

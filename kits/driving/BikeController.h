@@ -32,7 +32,7 @@ class BikeController : public VehicleController {
   void Awake() override;
 
  protected:
-  void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle) override;
+  void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle, float engineDrag) override;
   float DrivenWheelRpm() const override;
   void PoseWheels() override;
   void Stabilise(float dt) override;

@@ -41,15 +41,16 @@ bool CarController::Driven(const Wheel& w) const {
   return true;
 }
 
-void CarController::ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle) {
+void CarController::ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle, float engineDrag) {
   int driven = 0;
   for (const Wheel& w : wheels_) driven += Driven(w) ? 1 : 0;
   float share = driven > 0 ? driveTorque / float(driven) : 0.0f;
+  float dragShare = driven > 0 ? engineDrag / float(driven) : 0.0f;
   for (const Wheel& w : wheels_) {
     WheelCollider* c = w.collider.get();
     if (!c) continue;
     c->SetMotorTorque(Driven(w) ? share : 0.0f);
-    float b = brake * brakeTorque + (handBrake && !w.front ? handBrakeTorque : 0.0f);
+    float b = brake * brakeTorque + (handBrake && !w.front ? handBrakeTorque : 0.0f) + (Driven(w) ? dragShare : 0.0f);
     c->SetBrakeTorque(b);
     if (w.front) c->SetSteerAngle(steerAngle);
   }

@@ -25,7 +25,7 @@ class CarController : public VehicleController {
   void Awake() override;
 
  protected:
-  void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle) override;
+  void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle, float engineDrag) override;
   float DrivenWheelRpm() const override;
   void PoseWheels() override;
 

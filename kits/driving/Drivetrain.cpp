@@ -12,6 +12,7 @@ constexpr float kLaunchFraction = 0.6f;    // of the peak rpm, held by the clutc
 constexpr float kSportMargin = 250.0f;     // below the red line, where sport shifting changes up
 constexpr float kIdleTorqueShare = 0.55f;  // of the peak torque, at idle
 constexpr float kRedlineTorqueShare = 0.75f;
+constexpr float kIdleBrakingShare = 1.0f / 3.0f;  // of the engine braking, left at idle
 
 }  // namespace
 
@@ -27,6 +28,12 @@ float Drivetrain::TorqueAt(float rpm) const {
     share = 1.0f - (1.0f - kRedlineTorqueShare) * above * above;
   }
   return e.maxTorque * share;
+}
+
+float Drivetrain::EngineBrakingAt(float rpm) const {
+  const EngineSettings& e = *settings_;
+  float revs = Mathf::Clamp01((rpm - e.idleRpm) / (e.redlineRpm - e.idleRpm));
+  return e.engineBraking * e.maxTorque * (kIdleBrakingShare + (1.0f - kIdleBrakingShare) * revs);
 }
 
 float Drivetrain::Ratio() const {
@@ -71,7 +78,7 @@ float Drivetrain::Step(float wheelRpm, float throttle, bool reverse, bool sport,
   float engineTorque;
   if (shifting()) engineTorque = 0.0f;
   else if (throttle > 0.0f) engineTorque = TorqueAt(rpm_) * throttle;
-  else engineTorque = -e.engineBraking * e.maxTorque * Mathf::Clamp01(fromWheels / e.redlineRpm);
+  else engineTorque = -EngineBrakingAt(rpm_);
   shiftTimer_ = std::max(0.0f, shiftTimer_ - dt);
 
   float wheelTorque = engineTorque * Ratio() * e.efficiency;

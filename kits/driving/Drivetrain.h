@@ -22,8 +22,11 @@ class Drivetrain {
   float TorqueAt(float rpm) const;
   // The total torque at the driven wheels, N·m, negative when driving backwards. `wheelRpm`
   // is the driven wheels' mean speed (positive rolling forwards); `throttle` is 0..1;
-  // `reverse` puts the box in reverse; `sport` holds each gear to the red line.
+  // `reverse` puts the box in reverse; `sport` holds each gear to the red line. With the
+  // throttle shut it is the engine braking, against the way the wheels roll.
   float Step(float wheelRpm, float throttle, bool reverse, bool sport, float dt);
+  // The engine's resisting torque with the throttle shut at `rpm`, N·m at the crank.
+  float EngineBrakingAt(float rpm) const;
   void Reset();
 
  private:

@@ -20,7 +20,9 @@ struct EngineSettings {
   float upshiftRpm = 5200.0f;  // the automatic box's change-up point outside sport shifting
   float downshiftRpm = 2200.0f;
   float shiftTime = 0.2f;      // seconds without drive while a gear changes
-  float engineBraking = 0.08f; // of the peak torque, against the wheels with the throttle shut
+  // Of the peak torque, held against the wheels with the throttle shut at the red line; at
+  // idle a third of it (the engine's friction, which the pumping adds to as it revs up).
+  float engineBraking = 0.25f;
 };
 
 // Scenes write it as an object of those keys ("engine": {"maxTorque": 320, ...}); a key that

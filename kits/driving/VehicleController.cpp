@@ -80,7 +80,7 @@ void VehicleController::FixedUpdate() {
   speed = velocity.magnitude() * kMsToKmh;
   odometer += std::fabs(forwardSpeed_) * dt;
   if (rb->isKinematic()) {
-    ApplyWheels(0.0f, 0.0f, false, 0.0f);
+    ApplyWheels(0.0f, 0.0f, false, 0.0f, 0.0f);
     return;
   }
   Drive(CurrentRequest(), dt);
@@ -119,8 +119,15 @@ void VehicleController::Drive(const DriveRequest& request, float dt) {
   float torque = drivetrain_.Step(DrivenWheelRpm(), drive, reverse, shiftInput, dt);
   engineRpm = drivetrain_.rpm();
   currentGear = drivetrain_.gear();
+  // With the throttle shut the engine only holds the wheels back, as a brake does: it slows
+  // a released vehicle to rest and never pushes it the other way.
+  float engineDrag = 0.0f;
+  if (drive <= 0.0f) {
+    engineDrag = std::fabs(torque);
+    torque = 0.0f;
+  }
 
-  ApplyWheels(torque, brake, handBrakeInput, steerInput * steerLock());
+  ApplyWheels(torque, brake, handBrakeInput, steerInput * steerLock(), engineDrag);
 }
 
 float VehicleController::steerLock() const {

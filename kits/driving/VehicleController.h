@@ -72,8 +72,9 @@ class VehicleController : public Script {
  protected:
   VehicleController();
   // The subclass's wheels: drive torque for all driven wheels together (N·m), foot brake
-  // 0..1, the hand brake, and the steering angle in degrees.
-  virtual void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle) = 0;
+  // 0..1, the hand brake, the steering angle in degrees, and the engine's hold on the driven
+  // wheels together with the throttle shut (N·m, applied as a brake).
+  virtual void ApplyWheels(float driveTorque, float brake, bool handBrake, float steerAngle, float engineDrag) = 0;
   // The driven wheels' mean rpm, positive rolling forwards.
   virtual float DrivenWheelRpm() const = 0;
   // Places the visible wheels on their colliders.

@@ -38,6 +38,26 @@ TEST_F(CarDriving, FullThrottleReachesAboutTheTopSpeedAndTheHandBrakeStopsIt) {
   EXPECT_GT(car->transform()->up().y, 0.95f) << "it rolled over";
 }
 
+TEST_F(CarDriving, ReleasedAtFiftyItSlowsToRestInTenToFifteenSecondsAndStaysThere) {
+  Ground(1, 16);
+  CarController* car = PlayerCar(Car());
+  Drive(0.5);
+  dispatcher.accelFwd = 1.0f;
+  while (car->speed < 50.0f) Drive(0.02);
+  dispatcher.accelFwd = 0.0f;
+  float coasted = 0.0f;
+  while (car->speed > 0.5f && coasted < 60.0f) {
+    Drive(0.1);
+    coasted += 0.1f;
+  }
+  EXPECT_GE(coasted, 10.0f) << "engine braking as hard as a foot brake";
+  EXPECT_LE(coasted, 15.0f) << "it coasts on and on";
+  // At rest the engine's hold neither pushes it back nor lets it creep.
+  float stoppedAt = car->transform()->position().z;
+  Drive(3.0);
+  EXPECT_NEAR(car->transform()->position().z, stoppedAt, 0.05f);
+}
+
 }  // namespace
 }  // namespace gc::test
 
