@@ -106,7 +106,7 @@ void EnemyRobotShooter::OnCollisionEnter(const Collision& collision) {
 
 void EnemyRobotShooter::FixedUpdate() {
   Animator* anim = animator();
-  if (!anim) return;
+  if (!anim || Dead()) return;  // a fallen robot turns no more
   if (!anim->GetBool("StartWalk") && isTarget && playerTarget) {
     Vector3 target = playerTarget->position();
     transform()->LookAt({target.x, transform()->position().y, target.z});
