@@ -51,11 +51,11 @@ DamageRule VehicleBulletRule(int layer) {
 
 const char* NameOf(Receiver receiver) {
   switch (receiver) {
-    case Receiver::Blast: return "explosive";
-    case Receiver::Blast2: return "second-kind explosive";
-    case Receiver::Robot: return "robot";
-    case Receiver::Runner: return "runner";
-    case Receiver::Civilian: return "civilian";
+    case Receiver::Blast: return "an explosive";
+    case Receiver::Blast2: return "a charge of the second kind";
+    case Receiver::Robot: return "a robot";
+    case Receiver::Runner: return "a runner";
+    case Receiver::Civilian: return "a civilian";
     case Receiver::None: break;
   }
   return "nothing";
@@ -93,7 +93,7 @@ bool Hurt(Receiver receiver, GameObject* target, float amount) {
     case Receiver::None: break;
   }
   if (!dealt)
-    Debug::LogWarning("\"" + target->path() + "\" on layer " + std::to_string(target->layer()) + " was hit as a " +
+    Debug::LogWarning("\"" + target->path() + "\" on layer " + std::to_string(target->layer()) + " was hit as " +
                       NameOf(receiver) + " but is none: no damage");
   return dealt;
 }
