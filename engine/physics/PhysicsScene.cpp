@@ -40,10 +40,13 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {
   systems_[0] = world.AddSystem(LoopPhase::Physics, 0, "physics", [this] { Step(); });
   systems_[1] = world.AddSystem(LoopPhase::PhysicsEvents, 0, "physics events", [this] { DispatchEvents(); });
   systems_[2] = world.AddSystem(LoopPhase::PreUpdate, 0, "physics interpolation", [this] { Interpolate(); });
+  particleSlot_ = &world.Service<ParticleCollidersSlot>();
+  particleSlot_->colliders = &particleColliders_;
 }
 
 PhysicsScene::~PhysicsScene() {
   for (int id : systems_) world_.RemoveSystem(id);
+  particleSlot_->colliders = nullptr;
 }
 
 PhysicsScene& PhysicsScene::Of() { return World::current().Service<PhysicsScene>(); }

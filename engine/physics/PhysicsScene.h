@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsParticleColliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -71,6 +72,8 @@ class PhysicsScene : public WorldService {
   bool dispatching_ = false;
   uint64_t nextId_ = 1;
   int systems_[3] = {};
+  PhysicsParticleColliders particleColliders_{*this};
+  ParticleCollidersSlot* particleSlot_ = nullptr;  // made before this scene, so it outlives it
 };
 
 }  // namespace gc

@@ -6,10 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Script.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/components/RenderEnumNames.h"
 #include "engine/render/components/RenderService.h"
+#include "engine/render/particles/ParticleColliders.h"
 #include "engine/render/resources/TextureLibrary.h"
 
 namespace gc {
@@ -112,13 +111,15 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::Raycast(Vector3 from, Vector3 to, ParticleHit& hit) {
-  RaycastHit found;
-  if (!Physics::Linecast(from, to, found, static_cast<uint32_t>(collidesWith), QueryTriggerInteraction::Ignore))
+  auto* slot = World::current().FindService<ParticleCollidersSlot>();
+  ParticleContact found;
+  if (!slot || !slot->colliders ||
+      !slot->colliders->Linecast(from, to, static_cast<uint32_t>(collidesWith), found))
     return false;
   hit.point = found.point;
   hit.normal = found.normal;
-  if (found.collider) {
-    GameObject* other = found.collider->gameObject();
+  if (found.object) {
+    GameObject* other = found.object;
     bool known = std::any_of(hits_.begin(), hits_.end(), [other](const Ref<GameObject>& h) { return h.get() == other; });
     if (!known) hits_.push_back(other);
   }
