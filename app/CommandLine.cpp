@@ -1,15 +1,44 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 namespace gc::app {
 namespace {
 
+constexpr double kMaxSeconds = 86400.0;  // a day of play
+
+// A seed is any 64-bit unsigned number written in decimal; CLI11 alone would take "-1" as
+// 2^64 - 1, wrap 2^64 round to 0 and read hexadecimal.
+const CLI::Validator kSeedText(
+    [](std::string& text) -> std::string {
+      uint64_t value = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      bool decimal = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+      if (decimal && error == std::errc() && end == text.data() + text.size()) return {};
+      return "'" + text + "' is not a whole number from 0 to 18446744073709551615";
+    },
+    "0..18446744073709551615");
+
+// A finite number of seconds above 0 and at most a day: "nan" and "1e300" would never end a run.
+const CLI::Validator kSecondsText(
+    [](std::string& text) -> std::string {
+      double value = 0.0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value > 0.0 &&
+          value <= kMaxSeconds)
+        return {};
+      return "'" + text + "' is not a number of seconds above 0 and at most 86400";
+    },
+    "(0..86400]");
+
 // Options that go before or after a subcommand alike.
 void AddSharedOptions(CLI::App& app, CommandLine& cl) {
   app.add_option("--data-dir", cl.dataDir, "Folder of saved progress, analytics and logs");
-  app.add_option("--seed", cl.seed, "Seed of the game's random stream");
+  app.add_option("--seed", cl.seed, "Seed of the game's random stream")->check(kSeedText);
   app.add_option("--content", cl.contentDir, "Folder of the game's content (default: the source tree's content/)");
 }
 
@@ -22,9 +51,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window (also when no display is there)");
   app.add_option("--scene", scene, "Scene to start in (default: the first of content/build.json)");
   app.add_option("--level", level, "Mission to start, 0..14 (with --scene GamePlay)")->check(CLI::Range(0, 14));
-  auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds of play")
-                         ->check(CLI::PositiveNumber);
-  auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds of play")->check(kSecondsText);
+  auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames")
+                        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
   secondsOpt->excludes(framesOpt);
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame to this path");
 
