@@ -9,6 +9,16 @@
 
 namespace {
 
+// AddressSanitizer puts its own allocator in place of the system's, which is what this test
+// measures, so under the sanitizer build there is nothing to measure.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocatorReplaced = true;
+#elif defined(__has_feature)
+constexpr bool kAllocatorReplaced = __has_feature(address_sanitizer);
+#else
+constexpr bool kAllocatorReplaced = false;
+#endif
+
 long MinorFaultsOfThisThread() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
@@ -33,6 +43,7 @@ void SendAndDrawOneFrame(const std::vector<size_t>& blockSizes) {
 }  // namespace
 
 TEST(RasteriserHeapTest, TheNextFrameReusesTheLastFramesMemoryWithoutFaultingItBackIn) {
+  if (kAllocatorReplaced) GTEST_SKIP() << "AddressSanitizer replaces the system allocator this test measures";
   gc::KeepFreedHeapForReuse();
   std::vector<size_t> frame(64, 64 * 1024);
   size_t pages = 0;
