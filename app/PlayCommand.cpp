@@ -55,6 +55,15 @@ std::string ScreenshotName() {
   return (DataFolder::Ensure() / ("screenshot-" + stamp + ".png")).string();
 }
 
+// F12 in a window: a picture that cannot be written is logged and the game plays on.
+void SaveRequestedScreenshot(World& world) {
+  try {
+    SaveScreenshot(world, ScreenshotName());
+  } catch (const std::runtime_error& e) {
+    Debug::LogError(e.what());
+  }
+}
+
 // Headless frames are 1/60 s of game time each; without a set length they keep real time, so a
 // headless game plays like one. With --screenshot they are drawn offscreen.
 int RunHeadless(GameSession& session, const CommandLine& cl, FrameTarget* offscreen) {
@@ -84,7 +93,7 @@ int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) 
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     session.Frame(frame == 0 ? kHeadlessFrame : dt);
-    if (router.TakeScreenshotRequest()) SaveScreenshot(session.world(), ScreenshotName());
+    if (router.TakeScreenshotRequest()) SaveRequestedScreenshot(session.world());
     played += frame == 0 ? kHeadlessFrame : dt;
     if (cl.seconds && played >= *cl.seconds) break;
   }

@@ -15,3 +15,10 @@ file(SIZE ${WORK}/shot.png size)
 if(size LESS 20000)
   message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
 endif()
+
+# Onto a device that is always full: an error naming it and a non-zero exit, not "written".
+execute_process(COMMAND ${GANGCITY} --headless --scene Empty --frames 2 --data-dir ${WORK}
+  --screenshot /dev/full RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "screenshot '/dev/full': the PNG file could not be written" OR err MATCHES "written to")
+  message(FATAL_ERROR "a screenshot onto a full disk passed (${rc}): ${err}")
+endif()

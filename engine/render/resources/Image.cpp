@@ -4,6 +4,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace gc {
@@ -43,10 +47,38 @@ Image Image::Load(const std::string& path) {
   return image;
 }
 
+namespace {
+
+// Where stb's encoder sends the PNG's bytes: a file whose every write is checked, since
+// stbi_write_png itself ignores a short write and so reports a truncated file as written.
+struct PngFile {
+  std::FILE* file = nullptr;
+  int error = 0;  // the first errno, 0 while all went well
+};
+
+void AppendToFile(void* context, void* data, int size) {
+  auto* out = static_cast<PngFile*>(context);
+  if (out->error == 0 && std::fwrite(data, 1, static_cast<size_t>(size), out->file) != static_cast<size_t>(size))
+    out->error = errno ? errno : EIO;
+}
+
+}  // namespace
+
 void Image::SavePng(const std::string& path) const {
   if (empty()) throw std::runtime_error("screenshot '" + path + "': there is no image to write");
-  if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4))
-    throw std::runtime_error("screenshot '" + path + "': cannot write the PNG file there");
+  PngFile out{std::fopen(path.c_str(), "wb")};
+  if (!out.file) throw std::runtime_error("screenshot '" + path + "': cannot write the PNG file there: " + std::strerror(errno));
+  bool encoded = stbi_write_png_to_func(AppendToFile, &out, width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+  if (std::fflush(out.file) != 0 && out.error == 0) out.error = errno;
+  if (std::fclose(out.file) != 0 && out.error == 0) out.error = errno;
+  if (encoded && out.error == 0) return;
+  // A partial picture is worse than none; a device such as /dev/full is left alone.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+  throw std::runtime_error("screenshot '" + path + "': " +
+                           (encoded ? "the PNG file could not be written: " + std::string(std::strerror(out.error))
+                                    : std::string("the picture could not be encoded")) +
+                           "; no file was kept");
 }
 
 void Image::FlipVertically() {

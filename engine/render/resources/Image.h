@@ -24,7 +24,8 @@ class Image {
 
   // Reads a PNG (or any format stb_image knows); throws std::runtime_error naming the file and the reason.
   static Image Load(const std::string& path);
-  // Throws std::runtime_error naming the file when it cannot be written.
+  // Throws std::runtime_error naming the file when it cannot be written, or not wholly (a full
+  // disk); a partly written file is removed.
   void SavePng(const std::string& path) const;
   // Turns the rows upside down (OpenGL reads the bottom row first).
   void FlipVertically();

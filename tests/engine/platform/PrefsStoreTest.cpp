@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/WallClock.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 
 using namespace gc;
@@ -43,25 +43,6 @@ int UserVersion(const std::filesystem::path& file) {
   sqlite3_close(db);
   return version;
 }
-
-// A full disk for this process: files may not grow past their present size (writes fail with
-// EFBIG instead of raising SIGXFSZ) until it goes out of scope.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit none{0, saved_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit saved_{};
-};
 
 }  // namespace
 
@@ -297,7 +278,7 @@ TEST_F(PrefsFile, AWriteOntoAFullDiskIsAnErrorAndKeepsTheValueInMemoryAndTheFile
   ASSERT_TRUE(store->SetInt("CashReward", 1500));
   ASSERT_TRUE(store->Save());  // the log is empty: the next write must grow a file
   {
-    FullDisk full;
+    test::FullDisk full;
     EXPECT_FALSE(store->SetInt("CashReward", 1600));
     EXPECT_FALSE(store->SetString("LastPlayedDate", "2026-12-29T10:00:00"));
   }
@@ -355,7 +336,7 @@ TEST_F(PrefsFile, TheGamesFirstRefusedWriteIsLoggedAndAnnouncedOnce) {
   int id = PlayerPrefs::slot().SubscribeWriteFailure([&](const std::string& reason) { heard.push_back(reason); });
   test::LogCapture log;
   {
-    FullDisk full;
+    test::FullDisk full;
     EXPECT_FALSE(PlayerPrefs::SetInt("CashReward", 10));
     EXPECT_FALSE(PlayerPrefs::SetInt("CashReward", 20));
     EXPECT_FALSE(PlayerPrefs::SetString("LastPlayedDate", "2026-12-29T10:00:00"));
