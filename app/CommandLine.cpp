@@ -6,6 +6,8 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/core/LaunchOptions.h"
+
 namespace gc::app {
 namespace {
 
@@ -50,7 +52,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
   AddSharedOptions(app, *this);
   app.add_flag("--headless", headless, "Run without a window (also when no display is there)");
   app.add_option("--scene", scene, "Scene to start in (default: the first of content/build.json)");
-  app.add_option("--level", level, "Mission to start, 0..14 (with --scene GamePlay)")->check(CLI::Range(0, 14));
+  app.add_option("--level", level, "Mission to start, 0..14 (with --scene GamePlay)")
+      ->check(CLI::Range(0, LaunchOptions::kLevelCount - 1));
   auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds of play")->check(kSecondsText);
   auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames")
                         ->check(CLI::Range(1, std::numeric_limits<int>::max()));

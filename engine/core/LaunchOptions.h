@@ -5,6 +5,8 @@ namespace gc {
 
 // What the command line asked of the game that game code reads (the level to start, for one).
 struct LaunchOptions {
+  // The missions --level and a scenario's "level" may name: 0 to kLevelCount - 1.
+  static constexpr int kLevelCount = 15;
   std::optional<int> level;
 
   static LaunchOptions& current();

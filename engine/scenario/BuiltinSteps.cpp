@@ -2,6 +2,7 @@
 // pause, the wall clock, saved keys, logs, analytics, links, native calls and quitting.
 #include <algorithm>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
@@ -36,11 +37,16 @@ const Json& Require(const Json& step, const char* key) {
 
 void Advance(const Json& step, ScenarioContext& ctx) {
   if (step.contains("frames")) {
-    ctx.AdvanceFrames(step["frames"].get<int>());
-  } else {
-    double seconds = Require(step, "seconds").get<double>();
-    ctx.AdvanceFrames(static_cast<int>(seconds * 60.0 + 0.5));
+    ctx.AdvanceFrames(RequireFrames(step, "frames", 1));
+    return;
   }
+  const Json& value = Require(step, "seconds");
+  std::optional<double> seconds = JsonNumberAs<double>(value);
+  if (!seconds || *seconds <= 0.0 || *seconds > kMaxStepFrames / 60.0) {
+    throw ScenarioError("\"seconds\" must be a number above 0 and at most " + std::to_string(kMaxStepFrames / 60) +
+                        ", not " + value.dump());
+  }
+  ctx.AdvanceFrames(static_cast<int>(*seconds * 60.0 + 0.5));
 }
 
 void Call(const Json& step, ScenarioContext& ctx) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
@@ -42,6 +43,17 @@ std::vector<std::string> ScenarioRegistry::CheckKinds() {
   std::vector<std::string> out;
   for (auto& [k, v] : TheRegistry().checks) out.push_back(k);
   return out;
+}
+
+int RequireFrames(const Json& step, const char* key, int least, std::optional<int> byDefault) {
+  if (!step.contains(key) && byDefault) return *byDefault;
+  if (!step.contains(key)) throw ScenarioError(std::string("needs \"") + key + "\", a number of frames");
+  std::optional<int> frames = JsonNumberAs<int>(step[key]);
+  if (!frames || *frames < least || *frames > kMaxStepFrames) {
+    throw ScenarioError(std::string("\"") + key + "\" must be a whole number of frames from " + std::to_string(least) +
+                        " to " + std::to_string(kMaxStepFrames) + ", not " + step[key].dump());
+  }
+  return *frames;
 }
 
 GameObject* FindObjectAnywhere(const std::string& pathOrName) {

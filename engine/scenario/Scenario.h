@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ class ScenarioRegistry {
   static std::vector<std::string> StepKinds();
   static std::vector<std::string> CheckKinds();
 };
+
+// The most frames one step may run: an hour of game time at 60 frames a second.
+constexpr int kMaxStepFrames = 60 * 60 * 60;
+
+// A step's frame count under `key`: a whole number from `least` to kMaxStepFrames, or `byDefault`
+// when the key is absent and a default is given. Anything else throws ScenarioError naming the
+// key and the value, so -5 or 2^63-1 frames fail the step instead of wrapping round.
+int RequireFrames(const Json& step, const char* key, int least, std::optional<int> byDefault = std::nullopt);
 
 // Finds an object of the live world by path or name, inactive ones included.
 GameObject* FindObjectAnywhere(const std::string& pathOrName);

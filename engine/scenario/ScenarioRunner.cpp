@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -47,6 +48,28 @@ class RunContext : public ScenarioContext {
   int logId_ = 0, pauseId_ = 0, focusId_ = 0;
 };
 
+// The header's own values, checked before anything runs: a level the game does not have, or a
+// step list that is not one, fails this scenario by name rather than passing or stopping the rest.
+void CheckHeader(const Json& scenario) {
+  if (!scenario.is_object()) throw ScenarioError("a scenario is an object of header keys and \"steps\", not " + scenario.dump());
+  if (scenario.contains("level")) {
+    std::optional<int> level = JsonNumberAs<int>(scenario["level"]);
+    if (!level || *level < 0 || *level >= LaunchOptions::kLevelCount) {
+      throw ScenarioError("\"level\" must be a whole number from 0 to " + std::to_string(LaunchOptions::kLevelCount - 1) +
+                          ", not " + scenario["level"].dump());
+    }
+  }
+  if (scenario.contains("seed") && !JsonNumberAs<uint64_t>(scenario["seed"]))
+    throw ScenarioError("\"seed\" must be a whole number from 0 to 18446744073709551615, not " + scenario["seed"].dump());
+  if (scenario.contains("prefs") && !scenario["prefs"].is_object())
+    throw ScenarioError("\"prefs\" must be an object of saved keys, not " + scenario["prefs"].dump());
+  if (!scenario.contains("steps")) return;
+  const Json& steps = scenario["steps"];
+  if (!steps.is_array()) throw ScenarioError("\"steps\" must be a list of steps, not " + steps.dump());
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (!steps[i].is_object()) throw ScenarioError("step " + std::to_string(i + 1) + " must be an object, not " + steps[i].dump());
+}
+
 void ResetPlatform(const Json& scenario) {
   Application::Reset();
   Application::SetHeadless(true);
@@ -57,17 +80,17 @@ void ResetPlatform(const Json& scenario) {
   auto clock = WallClock::ParseDateTime(scenario.value("clock", std::string(kDefaultClock)));
   if (!clock) throw ScenarioError("\"clock\" is not a date and time like " + std::string(kDefaultClock));
   WallClock::Set(*clock);
-  Random::InitState(scenario.value("seed", 1u));
-  LaunchOptions::current().level = scenario.contains("level") ? std::optional<int>(scenario["level"].get<int>())
-                                                              : std::nullopt;
+  Random::InitState(scenario.contains("seed") ? *JsonNumberAs<uint64_t>(scenario["seed"]) : 1u);
+  LaunchOptions::current().level = scenario.contains("level") ? JsonNumberAs<int>(scenario["level"]) : std::nullopt;
 }
 
 void SeedPrefs(const Json& scenario) {
   if (!scenario.contains("prefs")) return;
   for (auto it = scenario["prefs"].begin(); it != scenario["prefs"].end(); ++it) {
-    if (it.value().is_number_integer()) PlayerPrefs::SetInt(it.key(), it.value().get<int32_t>());
+    std::optional<int32_t> number = it.value().is_number_integer() ? JsonNumberAs<int32_t>(it.value()) : std::nullopt;
+    if (number) PlayerPrefs::SetInt(it.key(), *number);
     else if (it.value().is_string()) PlayerPrefs::SetString(it.key(), it.value().get<std::string>());
-    else throw ScenarioError("saved key \"" + it.key() + "\" must be an integer or a text");
+    else throw ScenarioError("saved key \"" + it.key() + "\" must be a 32-bit integer or a text, not " + it.value().dump());
   }
 }
 
@@ -103,6 +126,7 @@ ScenarioReport ScenarioRunner::Run(const Json& scenario, const std::string& file
     report.failures.push_back({fileName, step, kind, expected, got});
   };
   try {
+    CheckHeader(scenario);
     ResetPlatform(scenario);
   } catch (const std::exception& e) {
     fail(0, "set-up", "a valid scenario header", e.what());
@@ -122,8 +146,11 @@ ScenarioReport ScenarioRunner::Run(const Json& scenario, const std::string& file
     const Json& step = steps[i];
     int number = static_cast<int>(i + 1);
     bool isCheck = step.contains("check");
-    std::string kind = step.value(isCheck ? "check" : "do", std::string());
+    std::string kind;
     try {
+      const Json& named = step.value(isCheck ? "check" : "do", Json(""));
+      if (!named.is_string()) throw ScenarioError("the step's kind must be a text, not " + named.dump());
+      kind = named.get<std::string>();
       if (isCheck) {
         const auto* check = ScenarioRegistry::FindCheck(kind);
         if (!check) throw ScenarioError("unknown check kind \"" + kind + "\"");

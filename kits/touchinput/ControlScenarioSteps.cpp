@@ -26,9 +26,7 @@ std::string RequireButton(const Json& step) {
 }
 
 void AdvanceIfAsked(const Json& step, ScenarioContext& ctx, int byDefault) {
-  const Json frames = step.value("frames", Json(byDefault));
-  if (!frames.is_number_integer() || frames.get<int>() < 0) throw ScenarioError("\"frames\" must be a whole number >= 0");
-  if (frames.get<int>() > 0) ctx.AdvanceFrames(frames.get<int>());
+  if (int frames = RequireFrames(step, "frames", 0, byDefault); frames > 0) ctx.AdvanceFrames(frames);
 }
 
 void Press(const Json& step, ScenarioContext& ctx) {

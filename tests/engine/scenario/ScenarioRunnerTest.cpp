@@ -86,3 +86,39 @@ TEST(ScenarioFiles, ADeeplyNestedFileFailsNamingItselfInsteadOfCrashing) {
   EXPECT_EQ(report.failures[0].file, path.string());
   EXPECT_NE(report.failures[0].got.find("nest deeper than 256 levels"), std::string::npos) << report.failures[0].got;
 }
+
+TEST(ScenarioRunner, BadValuesFailTheirStepOrHeaderByNameAndTheRestStillRuns) {
+  struct Case {
+    const char* scenario;
+    int step;  // 0: the header
+    const char* got;
+  };
+  const Case cases[] = {
+      {R"({"steps": [{"do": "advance", "frames": -5}]})", 1, "from 1 to 216000, not -5"},
+      {R"({"steps": [{"do": "advance", "frames": 9223372036854775807}]})", 1, "not 9223372036854775807"},
+      {R"({"steps": [{"do": "advance", "frames": 2.5}]})", 1, "whole number of frames"},
+      {R"({"steps": [{"do": "advance", "seconds": -1}]})", 1, "\"seconds\" must be a number above 0"},
+      {R"({"steps": [{"do": "advance", "seconds": 1e300}]})", 1, "at most 3600"},
+      {R"({"steps": [{"do": 5}]})", 1, "kind must be a text"},
+      {R"({"level": 99, "steps": []})", 0, "\"level\" must be a whole number from 0 to 14, not 99"},
+      {R"({"level": -1, "steps": []})", 0, "not -1"},
+      {R"({"level": "3", "steps": []})", 0, "\"level\""},
+      {R"({"seed": -1, "steps": []})", 0, "\"seed\""},
+      {R"({"prefs": {"CashReward": 99999999999}, "steps": []})", 0, "\"CashReward\" must be a 32-bit integer"},
+      {R"({"steps": 7})", 0, "\"steps\" must be a list of steps, not 7"},
+      {R"({"steps": [{"check": "quit", "equals": false}, 7]})", 0, "step 2 must be an object, not 7"},
+      {R"([1, 2])", 0, "a scenario is an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    Json scenario = Json::parse(c.scenario);
+    if (scenario.is_object() && scenario["steps"].is_array() && c.step > 0)
+      scenario["steps"].push_back(Json::parse(R"({"check": "quit", "equals": false})"));
+    ScenarioReport report = ScenarioRunner::Run(scenario, "bad.json");
+    ASSERT_EQ(report.failed, 1);
+    EXPECT_EQ(report.failures[0].file, "bad.json");
+    EXPECT_EQ(report.failures[0].step, c.step);
+    EXPECT_NE(report.failures[0].got.find(c.got), std::string::npos) << report.failures[0].ToText();
+    EXPECT_EQ(report.passed, c.step > 0 ? 1 : 0);  // a bad step fails alone; the later check runs
+  }
+}
