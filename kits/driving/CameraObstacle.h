@@ -14,6 +14,9 @@ class CameraObstacle {
   // Every layer a camera line meets: the default query layers without the hero and the
   // vehicles (the watched one would always be in the way).
   static uint32_t DefaultMask();
+  // What a camera watching the hero on foot must not end up in or behind: the city, props and
+  // vehicles, but not the hero himself, the people walking past or shots in flight.
+  static uint32_t AroundHeroMask();
 };
 
 }  // namespace gc

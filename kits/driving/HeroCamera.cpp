@@ -12,6 +12,7 @@
 namespace gc {
 namespace {
 constexpr float kMovingSpeed = 0.5f;  // m/s over which the target counts as moving
+constexpr float kFollowGain = 2.0f;   // share of the heading's offset from the run turned per second
 }
 
 GC_REFLECT(HeroCamera, Script) {
@@ -25,6 +26,7 @@ GC_REFLECT(HeroCamera, Script) {
       .Field("minPitch", &HeroCamera::minPitch)
       .Field("maxPitch", &HeroCamera::maxPitch)
       .Field("realignSpeed", &HeroCamera::realignSpeed)
+      .Field("followCone", &HeroCamera::followCone)
       .Field("realignDelay", &HeroCamera::realignDelay)
       .Field("orbitXAxis", &HeroCamera::orbitXAxis)
       .Field("orbitYAxis", &HeroCamera::orbitYAxis)
@@ -52,8 +54,13 @@ void HeroCamera::Orbit(float dt) {
   Vector3 v = body->velocity();
   v.y = 0.0f;
   if (v.magnitude() < kMovingSpeed) return;
-  float heading = std::atan2(v.x, v.z) * Mathf::Rad2Deg;
-  yaw_ = Mathf::MoveTowardsAngle(yaw_, heading, realignSpeed * dt);
+  // The stick moves him relative to this camera, so swinging behind a hero who walks back or
+  // sideways would turn his way with it and send him round in circles: only a run about the way
+  // the camera looks pulls it round, and by a share of the offset, so a slight push steers.
+  float offset = Mathf::DeltaAngle(yaw_, std::atan2(v.x, v.z) * Mathf::Rad2Deg);
+  if (std::fabs(offset) > followCone) return;
+  float most = realignSpeed * dt;
+  yaw_ += Mathf::Clamp(offset * kFollowGain * dt, -most, most);
 }
 
 void HeroCamera::LateUpdate() {
@@ -64,10 +71,13 @@ void HeroCamera::LateUpdate() {
   Vector3 pivot = feet + Vector3::up() * lookHeight;
   Vector3 wanted = pivot + Quaternion::Euler(pitch_, yaw_, 0.0f) * Vector3{0.0f, 0.0f, -distance} +
                    Vector3::up() * (height - lookHeight);
-  wanted = CameraObstacle::Clear(pivot, wanted, CameraObstacle::DefaultMask());
+  uint32_t mask = CameraObstacle::AroundHeroMask();
+  wanted = CameraObstacle::Clear(pivot, wanted, mask);
   Transform* t = transform();
   bool snap = snappedTo_.get() != target.get();
-  t->SetPosition(snap ? wanted : Vector3::Lerp(t->position(), wanted, dt * followDamping));
+  Vector3 placed = snap ? wanted : Vector3::Lerp(t->position(), wanted, dt * followDamping);
+  // Easing in from where it was, the camera may still stand behind what the new line met.
+  t->SetPosition(CameraObstacle::Clear(pivot, placed, mask));
   snappedTo_ = target;
   t->LookAt(pivot);
 }

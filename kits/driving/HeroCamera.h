@@ -8,10 +8,11 @@ namespace gc {
 
 class Rigidbody;
 
-// The camera behind the hero on foot: it orbits with the camera swipe axes, swings back behind
-// him while he moves and nobody swipes, and stays on the near side of walls. Put it on the
-// camera object; `target` is what it follows (the game switches it), `controller` the body
-// whose motion it swings behind.
+// The camera behind the hero on foot: it orbits with the camera swipe axes, swings round behind
+// him while he runs about the way it looks and nobody swipes, keeps its heading while he walks
+// back towards it or sideways, and stays on the near side of walls and vehicles, never behind
+// one. Put it on the camera object; `target` is what it follows (the game switches it),
+// `controller` the body whose motion it swings behind.
 class HeroCamera : public Script {
  public:
   Ref<Transform> target;
@@ -23,7 +24,8 @@ class HeroCamera : public Script {
   float orbitSensitivity = 0.2f;  // degrees per unit of the swipe axes
   float minPitch = -15.0f;
   float maxPitch = 60.0f;
-  float realignSpeed = 120.0f;  // degrees per second it swings behind a moving target
+  float realignSpeed = 120.0f;  // degrees per second at most it swings behind a moving target
+  float followCone = 35.0f;     // degrees either side of its heading in which a run pulls it round
   float realignDelay = 1.5f;    // seconds after a swipe before it swings back
   std::string orbitXAxis = "Camera X";
   std::string orbitYAxis = "Camera Y";
