@@ -266,7 +266,10 @@ void SceneBatcher::Build(const CameraView& view, const std::vector<RenderLight>&
   out.Clear();
   Frustum frustum(view.viewProjection);
   SelectLights(view, frustum, sceneLights, out);
-  Collect(view, &view, nullptr, frustum, out);
+  opaque_.clear();
+  transparent_.clear();
+  for (size_t i = 0; i < items_->size(); ++i)
+    if (const Mesh* mesh = VisibleLevel(i, view, frustum, false)) AddSeen(i, *mesh, view, out);
   Sort(out, false);
   if (view.occlusionWidth > 0 && view.occlusionHeight > 0) CullHiddenBoxes(view, out);
 }
@@ -274,60 +277,63 @@ void SceneBatcher::Build(const CameraView& view, const std::vector<RenderLight>&
 void SceneBatcher::Build(const ShadowView& view, ViewBatches& out) {
   out.Clear();
   Frustum frustum(view.viewProjection);
-  Collect(view, nullptr, &view, frustum, out);
+  opaque_.clear();
+  transparent_.clear();
+  for (size_t i = 0; i < items_->size(); ++i)
+    if (const Mesh* mesh = VisibleLevel(i, view, frustum, true)) AddCaster(i, *mesh, view, out);
   Sort(out, true);
 }
 
-void SceneBatcher::Collect(const View& view, const CameraView* camera, const ShadowView* shadow,
-                           const Frustum& frustum, ViewBatches& out) {
-  const std::vector<DrawItem>& items = *items_;
+const Mesh* SceneBatcher::VisibleLevel(size_t i, const View& view, const Frustum& frustum, bool casters) const {
+  const DrawItem& item = (*items_)[i];
+  if (!Drawable(item, view.cullingMask) || (casters && !CastsShadow(item))) return nullptr;
+  const Bounds& b = bounds_[i];
+  if (!frustum.Intersects(b)) return nullptr;
   const Detail& detail = view.detail;
-  opaque_.clear();
-  transparent_.clear();
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    if (!Drawable(item, view.cullingMask)) continue;
-    if (shadow && !CastsShadow(item)) continue;
-    const Bounds& b = bounds_[i];
-    if (!frustum.Intersects(b)) continue;
-    float detailDepth = std::max(Vector3::Dot(b.center - detail.eye, detail.forward), 0.0f);
-    if (b.extents.sqrMagnitude() < Sqr(detail.minRadius + detail.minRadiusPerDepth * detailDepth)) continue;
-    const Mesh* mesh = LevelOf(*item.mesh, b, detailDepth, detail);
-    float depth = Vector3::Dot(b.center - view.eye, view.forward);
-    uint64_t key = SortKey::kMesh.Put(mesh->id()) | SortKey::Flag(SortKey::kMirrored, Mirrors(item.localToWorld));
-    if (shadow) {
-      if (b.max().y > shadow->lowestReceiver) {
-        if (out.casterCount++ == 0) out.casters = b;
-        else out.casters.Encapsulate(b);
-      }
-      opaque_.push_back({mesh, nullptr, key, depth, static_cast<uint32_t>(i)});
-      continue;
-    }
-    seen_[i] = 1;
-    const Material& m = MaterialOf(item);
-    RenderMode mode = ModeOf(m);
-    DepthSpan span = DepthSpanOf(b, view.eye, view.forward);
-    // Past the shadow's reach, or where no caster's shadow falls, a surface is drawn as lit; its
-    // pixels skip the shadow map.
-    bool shadowed = item.receiveShadows && span.nearest <= camera->shadowReach &&
-                    (!camera->shadowCoverage || camera->shadowCoverage->MayShadow(b));
-    if (shadowed) {
-      if (out.receiverCount++ == 0) out.receivers = b;
-      else out.receivers.Encapsulate(b);
-    }
-    bool textureAsColour =
-        m.mainTexture && TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, *mesh, item.localToWorld,
-                                               detail.pixelSize + detail.pixelSizePerDepth * std::max(span.nearest, 0.0f));
-    const Texture* texture = textureAsColour ? nullptr : m.mainTexture.get();
-    key |= SortKey::kTexture.Put(texture ? texture->id() : 0) | SortKey::kMode.Put(static_cast<uint64_t>(mode)) |
-           SortKey::Flag(SortKey::kGlow, Glows(m)) | SortKey::Flag(SortKey::kShadowed, shadowed) |
-           // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
-           SortKey::Flag(SortKey::kPointLit, !m.unlit && Reached(b, out.lights)) |
-           // Wholly nearer than where the fog begins, a surface shows none: its pixels skip mixing it in.
-           SortKey::Flag(SortKey::kFogged, span.farthest > camera->fogFreeDepth) |
-           SortKey::Flag(SortKey::kFlatBelowEye, mode == RenderMode::Opaque && FlatBelowEye(b, view.eye));
-    (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back({mesh, texture, key, depth, static_cast<uint32_t>(i)});
+  float detailDepth = std::max(Vector3::Dot(b.center - detail.eye, detail.forward), 0.0f);
+  if (b.extents.sqrMagnitude() < Sqr(detail.minRadius + detail.minRadiusPerDepth * detailDepth)) return nullptr;
+  return LevelOf(*item.mesh, b, detailDepth, detail);
+}
+
+void SceneBatcher::AddCaster(size_t i, const Mesh& mesh, const ShadowView& view, ViewBatches& out) {
+  const Bounds& b = bounds_[i];
+  if (b.max().y > view.lowestReceiver) {
+    if (out.casterCount++ == 0) out.casters = b;
+    else out.casters.Encapsulate(b);
   }
+  uint64_t key = SortKey::kMesh.Put(mesh.id()) | SortKey::Flag(SortKey::kMirrored, Mirrors((*items_)[i].localToWorld));
+  opaque_.push_back({&mesh, nullptr, key, Vector3::Dot(b.center - view.eye, view.forward), static_cast<uint32_t>(i)});
+}
+
+void SceneBatcher::AddSeen(size_t i, const Mesh& mesh, const CameraView& view, ViewBatches& out) {
+  const DrawItem& item = (*items_)[i];
+  const Bounds& b = bounds_[i];
+  const Material& m = MaterialOf(item);
+  seen_[i] = 1;
+  RenderMode mode = ModeOf(m);
+  DepthSpan span = DepthSpanOf(b, view.eye, view.forward);
+  // Past the shadow's reach, or where no caster's shadow falls, a surface is drawn as lit; its
+  // pixels skip the shadow map.
+  bool shadowed = item.receiveShadows && span.nearest <= view.shadowReach &&
+                  (!view.shadowCoverage || view.shadowCoverage->MayShadow(b));
+  if (shadowed) {
+    if (out.receiverCount++ == 0) out.receivers = b;
+    else out.receivers.Encapsulate(b);
+  }
+  float pixelSpan = view.detail.pixelSize + view.detail.pixelSizePerDepth * std::max(span.nearest, 0.0f);
+  bool textureAsColour =
+      m.mainTexture && TextureShowsOneColour(*m.mainTexture, m.mainTextureScale, mesh, item.localToWorld, pixelSpan);
+  const Texture* texture = textureAsColour ? nullptr : m.mainTexture.get();
+  uint64_t key = SortKey::kMesh.Put(mesh.id()) | SortKey::Flag(SortKey::kMirrored, Mirrors(item.localToWorld)) |
+                 SortKey::kTexture.Put(texture ? texture->id() : 0) | SortKey::kMode.Put(static_cast<uint64_t>(mode)) |
+                 SortKey::Flag(SortKey::kGlow, Glows(m)) | SortKey::Flag(SortKey::kShadowed, shadowed) |
+                 // Only what a point or spot light reaches pays for adding lights up, pixel by pixel.
+                 SortKey::Flag(SortKey::kPointLit, !m.unlit && Reached(b, out.lights)) |
+                 // Wholly nearer than where the fog begins, a surface shows none: its pixels skip it.
+                 SortKey::Flag(SortKey::kFogged, span.farthest > view.fogFreeDepth) |
+                 SortKey::Flag(SortKey::kFlatBelowEye, mode == RenderMode::Opaque && FlatBelowEye(b, view.eye));
+  float depth = Vector3::Dot(b.center - view.eye, view.forward);
+  (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back({&mesh, texture, key, depth, static_cast<uint32_t>(i)});
 }
 
 void SceneBatcher::Sort(ViewBatches& out, bool shadow) {

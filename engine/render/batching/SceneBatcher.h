@@ -118,9 +118,10 @@ class SceneBatcher {
     float depth;
     uint32_t index;
   };
-  // One view's items in sort entries; `camera` is null for the sun's view.
-  void Collect(const View& view, const CameraView* camera, const ShadowView* shadow, const Frustum& frustum,
-               ViewBatches& out);
+  // The level of detail the view draws of item i, or null when it draws none of it.
+  const Mesh* VisibleLevel(size_t i, const View& view, const Frustum& frustum, bool casters) const;
+  void AddCaster(size_t i, const Mesh& mesh, const ShadowView& view, ViewBatches& out);
+  void AddSeen(size_t i, const Mesh& mesh, const CameraView& view, ViewBatches& out);
   void Sort(ViewBatches& out, bool shadow);
   void SelectLights(const View& view, const Frustum& frustum, const std::vector<RenderLight>& sceneLights,
                     ViewBatches& out) const;
