@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+
+namespace gc::soak {
+
+// The child of a kill trial: opens the saved keys at `file` as the game does and writes them as
+// play does, for ever, telling `reportFd` about each write as it begins and when it returns
+// (SaveJournal's lines). Rounds of: cash for three kills, then a mission won (its reward, the
+// next level unlocked, after the last level the game completed and the end-of-game reset), then
+// the last-played date. Returns only when a write is refused, with the reason reported.
+[[noreturn]] void WriteLikeTheGame(const std::filesystem::path& file, int reportFd);
+
+}  // namespace gc::soak
