@@ -1,0 +1,158 @@
+// The gameplay city with its people: 80 civilians, 25 robots, 60 traffic vehicles and the hero,
+// one whole headless frame at a time (scripts, physics, navigation, animation, audio, interface;
+// nothing is rasterised), and the 105 walkers' navigation step against bare DetourCrowd moving
+// the same walkers to the same places in the same run.
+#include <DetourCrowd.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "benchmarks/support/BareCrowd.h"
+#include "benchmarks/support/Figure.h"
+#include "benchmarks/support/RunTimes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/CiviliansAI.h"
+#include "game/actors/EnemyRobotShooter.h"
+#include "game/session/DataHolderScript.h"
+#include "game/session/GameManager.h"
+#include "kits/driving/TrafficManager.h"
+
+namespace {
+
+using namespace gc;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRobots = 25;
+constexpr int kTrafficVehicles = 60;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Level 0 of the gameplay scene started with its briefing dismissed, the robots brought up to 25
+// along the sidewalks near the hero, the traffic filled to 60, and a hero who cannot die (so the
+// robots keep fighting and the mission never ends), run for ten seconds so everyone is under way.
+struct CityScene {
+  World world;
+  std::unique_ptr<PrefsStore> prefs = PrefsStore::InMemory();
+
+  CityScene() {
+    Random::InitState(7);
+    PlayerPrefs::slot().Use(prefs.get());
+    DataHolderScript::CurrLevelIndex = 0;
+    if (!SceneManager::LoadSceneNow("GamePlay")) throw std::runtime_error("the gameplay scene did not load");
+    auto* traffic = FindObjectOfType<TrafficManager>();
+    traffic->maxVehicles = kTrafficVehicles;
+    traffic->density = 1000.0f;
+    PlayerLoop::RunFrames(world, 30, kFrame);
+    GameManager* game = GameManager::Instance();
+    game->FirstInstuctionPanelOff();
+    game->playerHealth = 1e9f;
+    GameObject* robot = Templates::Get("@templates/Robot");
+    for (int i = static_cast<int>(FindObjectsOfType<EnemyRobotShooter>().size()); i < kRobots; ++i) {
+      float side = i % 2 ? 7.5f : -7.5f;
+      Instantiate(robot, {side, 0.15f, 60.0f + 6.0f * static_cast<float>(i)}, Quaternion::identity());
+    }
+    PlayerLoop::RunFrames(world, 600, kFrame);
+  }
+  ~CityScene() { PlayerPrefs::slot().Use(nullptr); }
+
+  int Count(bool robots) const {
+    return static_cast<int>(robots ? FindObjectsOfType<EnemyRobotShooter>().size() : FindObjectsOfType<CiviliansAI>().size());
+  }
+};
+
+CityScene& Scene() {
+  static CityScene scene;
+  return scene;
+}
+
+void BM_CityFrame(benchmark::State& state) {
+  CityScene& scene = Scene();
+  for (auto _ : state) PlayerLoop::RunFrame(scene.world, kFrame);
+  state.counters["civilians"] = scene.Count(false);
+  state.counters["robots"] = scene.Count(true);
+  state.counters["vehicles"] = static_cast<double>(FindObjectOfType<TrafficManager>()->vehicleCount());
+}
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Bare DetourCrowd holding a copy of the scene's walkers: the same places, settings and
+// destinations, so one update of it is the work of ours without our layer.
+class BareCopy {
+ public:
+  BareCopy(NavMesh& mesh, const std::vector<NavMeshAgent*>& agents) : mesh_(mesh), crowd_(dtAllocCrowd()) {
+    crowd_->init(static_cast<int>(agents.size()), mesh.settings().agentRadius, &mesh.detourMesh());
+    bench::ConfigureBareCrowd(*crowd_, kAllWalkableNavFlags);
+    for (NavMeshAgent* a : agents) {
+      dtCrowdAgentParams params = bench::BareWalkerParams(6.0f);
+      params.radius = a->radius();
+      params.maxSpeed = a->speed();
+      Vector3 at = a->nextPosition();
+      int index = crowd_->addAgent(&at.x, &params);
+      Vector3 to = a->destination();
+      const float extents[3] = {4, 8, 4};
+      Vector3 snapped;
+      dtPolyRef ref = 0;
+      mesh.detourQuery().findNearestPoly(&to.x, extents, &mesh.filter(), &ref, &snapped.x);
+      crowd_->requestMoveTarget(index, ref, &snapped.x);
+    }
+  }
+  ~BareCopy() { dtFreeCrowd(crowd_); }
+  void Step() { crowd_->update(0.02f, nullptr); }
+
+ private:
+  NavMesh& mesh_;
+  dtCrowd* crowd_;
+};
+
+double oursMs = 0.0, bareMs = 0.0;
+
+// The two step in turn, so a change of the machine's load strikes them alike.
+void BM_CrowdVsBare(benchmark::State& state) {
+  CityScene& scene = Scene();
+  (void)scene;
+  NavMeshSurface& surface = NavMeshSurface::Of();
+  std::vector<NavMeshAgent*> agents;
+  for (NavMeshAgent* a : FindObjectsOfType<NavMeshAgent>())
+    if (a->isActiveAndEnabled() && a->isOnNavMesh()) agents.push_back(a);
+  BareCopy bare(surface.navMesh(), agents);
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    surface.Step();
+    Clock::time_point mid = Clock::now();
+    bare.Step();
+    Clock::time_point end = Clock::now();
+    ours += std::chrono::duration<double, std::milli>(mid - start).count();
+    theirs += std::chrono::duration<double, std::milli>(end - mid).count();
+  }
+  oursMs = ours / static_cast<double>(state.iterations());
+  bareMs = theirs / static_cast<double>(state.iterations());
+  state.counters["walkers"] = static_cast<double>(agents.size());
+  state.counters["ours_ms"] = oursMs;
+  state.counters["bare_ms"] = bareMs;
+}
+BENCHMARK(BM_CrowdVsBare)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  gc::bench::RunTimes times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  benchmark::Shutdown();
+  using gc::bench::PrintFigure;
+  using gc::bench::Target;
+  PrintFigure("actors.city_frame_ms", times.Seconds("BM_CityFrame/min_time:3.000") * 1e3, "ms", Target::AtMost, 4.0);
+  if (bareMs > 0.0) PrintFigure("actors.crowd_vs_bare", oursMs / bareMs, "x", Target::AtMost, 1.3);
+  return 0;
+}
