@@ -137,14 +137,16 @@ void NavMeshAgent::PullTransform(float deltaTime) {
   NavCrowd& crowd = surface_->crowd();
   if (!crowd.isOnNavMesh(id_)) return;
   Transform* t = transform();
-  if (updatePosition_) {
-    written_ = crowd.position(id_) + Vector3::up() * baseOffset_;
-    t->SetPosition(written_);
-  }
+  Vector3 position = t->position();
+  Quaternion rotation = t->rotation();
+  bool moves = updatePosition_;
+  if (moves) position = written_ = crowd.position(id_) + Vector3::up() * baseOffset_;
   Vector3 heading = crowd.velocity(id_);
   heading.y = 0.0f;
-  if (updateRotation_ && heading.sqrMagnitude() > kTurnSpeed * kTurnSpeed)
-    t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(heading), angularSpeed_ * deltaTime));
+  bool turns = updateRotation_ && heading.sqrMagnitude() > kTurnSpeed * kTurnSpeed;
+  if (turns) rotation = Quaternion::RotateTowards(rotation, Quaternion::LookRotation(heading), angularSpeed_ * deltaTime);
+  // One write: a walker's children (its limbs, what it holds) are told of the move once.
+  if (moves || turns) t->SetPositionAndRotation(position, rotation);
 }
 
 }  // namespace gc
