@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/combat/BulletScript.h"
 #include "game/player/ButtonUpDownScript.h"
+#include "game/player/FireChecker.h"
 #include "tests/game/player/HeroFixture.h"
 
 namespace gc::test {
@@ -55,6 +59,30 @@ TEST_F(GunTest, ADisabledGunHoldsItsFire) {
   Seconds(2.0);
   EXPECT_EQ(bullets(), 0);
   fireButton->OnPointerUp(pointer);
+}
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+using ArmedJeepTest = HeroFixture;
+
+TEST_F(ArmedJeepTest, ItsTurretFiresBulletsThatPassThroughTheJeep) {
+  GameObject* jeep = Instantiate(Templates::Get("@templates/ArmedJeep"), {0, 1, 0}, Quaternion::identity());
+  ASSERT_NE(jeep->GetComponent<FireChecker>(), nullptr);
+  Gun* gun = jeep->GetComponentInChildren<Gun>(true);
+  ASSERT_NE(gun, nullptr);
+  Frames(1);
+  Gun::isFire = true;
+  Frames(2);
+  Gun::isFire = false;
+  ASSERT_TRUE(gun->BulletPrefab);
+  auto* bullet = gun->BulletPrefab->GetComponent<BulletScript>();
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->shooter.get(), jeep);
+  EXPECT_TRUE(gun->muzzzleFlash->activeSelf());
 }
 
 }  // namespace
