@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Templates.h"
@@ -41,6 +43,8 @@ class RobotTest : public ActorsFixture {
     shooter->bulletSpawnPoint->SetLocalPosition({0, 1.5f, 0.9f});
     health = robot->AddComponent<EnemyFireGroundedRobot>();
     health->mainCanvas = Child("HealthBar", robot);
+    health->healthSlider = health->mainCanvas->AddComponent<ui::Slider>();
+    health->healthSlider->SetMaxValue(100.0f);
     robot->SetActive(true);
     Frames(1);
     // Reloads come at random; the tests that are not about them take them out.
@@ -177,6 +181,7 @@ TEST_F(RobotTest, DamageTurnsItOnItsAttackerAndThenWidensItsEyes) {
   health->ReduceEnemyHealth(10.0f);
   EXPECT_FLOAT_EQ(robot->GetComponent<SphereCollider>()->radius(), 100.0f);
   EXPECT_FLOAT_EQ(health->enemyHealth, 80.0f);
+  EXPECT_FLOAT_EQ(health->healthSlider->value(), 80.0f);
 }
 
 TEST_F(RobotTest, RammedFromACarItTurnsOnTheCar) {
@@ -245,6 +250,26 @@ TEST_F(RobotTest, ABulletIsPushedTowardsTheTargetItWasTurnedTo) {
   Vector3 v = bullets.back()->GetComponent<Rigidbody>()->velocity();
   Vector3 aim = (player->targetHitPoint->position() - bullets.back()->transform()->position()).normalized();
   EXPECT_GT(Vector3::Dot(v.normalized(), aim), 0.98f);
+}
+
+TEST_F(RobotTest, StandingItDriftsToAnotherIdleEveryEightSeconds) {
+  MakeRobot();
+  auto* mover = robot->GetComponent<EnemyRobotMover>();
+  // It starts on idle 0; every 8 s it picks one of its three and blends there at 0.01 a frame.
+  std::vector<int> picked;
+  for (int i = 0; i < 6; ++i) {
+    Seconds(8.0);
+    picked.push_back(mover->random);
+    ASSERT_GE(mover->random, 0);
+    ASSERT_LT(mover->random, 3);
+  }
+  EXPECT_NE(std::count(picked.begin(), picked.end(), picked[0]), 6) << "never another idle";
+  float idle = robotAnim()->GetFloat("Idle");
+  Frames(10);
+  float step = std::fabs(robotAnim()->GetFloat("Idle") - idle);
+  EXPECT_TRUE(step == 0.0f || std::fabs(step - 0.1f) < 0.01f) << "moved " << step << " in 10 frames";
+  Seconds(4.0);
+  EXPECT_EQ(static_cast<int>(robotAnim()->GetFloat("Idle")), mover->random);
 }
 
 }  // namespace
