@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Templates.h"
@@ -71,6 +73,25 @@ TEST_F(CivilianTest, WalksItsRouteInALoop) {
     EXPECT_EQ(civilian->counter, next);
     EXPECT_EQ(civilian->target.get(), route->transform()->GetChild(next));
   }
+}
+
+TEST_F(CivilianTest, ItsWalkSoundsItsFootstepsAndAHurtItsScream) {
+  auto longClip = [](const char* name) { return AudioClip::FromFloat(name, 1, 8000, std::vector<float>(80000, 0.0f)); };
+  MakeCivilian();
+  civilian->leftFootStep = civilian->rightFootStep = longClip("step");
+  civilian->scream = longClip("scream");
+  AudioServer& server = AudioSystem::Of(world()).server();
+  Seconds(2.0);  // two steps of the walk a second
+  int steps = server.oneShotCount();
+  EXPECT_GE(steps, 3);
+  EXPECT_LE(steps, 5);
+  anim()->SetBool("walk", false);  // standing: no steps
+  Seconds(1.0);
+  int standing = server.oneShotCount();
+  Seconds(1.0);
+  EXPECT_EQ(server.oneShotCount(), standing);
+  civilian->GetDamage(10.0f);
+  EXPECT_EQ(server.oneShotCount(), standing + 1);
 }
 
 TEST_F(CivilianTest, SurvivesFourHitsOfTwentyRunningAfterEachAndDiesOnTheFifth) {
@@ -151,6 +172,29 @@ TEST_F(CivilianTest, OnlyAVehicleFasterThanTenKills) {
     EXPECT_EQ(civilian->isDead, c.kills) << (c.bike ? "bike" : "car") << " layer " << c.layer << " at " << c.speed;
     Object::Destroy(civilian->gameObject());
     Object::Destroy(vehicle);
+    Frames(1);
+  }
+}
+
+// The same through the physics: a car body sliding into the walker at a speed either side of 10.
+TEST_F(CivilianTest, ACarDrivingIntoItAtSpeedKillsItAndASlowOneDoesNot) {
+  for (float kmh : {30.0f, 6.0f}) {
+    MakeCivilian({0, 0, 3});
+    agent()->SetEnabled(false);  // it stands where the car comes
+    GameObject* car = Create("Car");
+    car->SetLayer(10);
+    car->transform()->SetPosition({0, 1.0f, -1.5f});
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetMass(1200.0f);
+    car->AddComponent<BoxCollider>()->SetSize({1.8f, 1.0f, 4.0f});
+    car->AddComponent<CarController>();
+    body->SetVelocity({0, 0, kmh / 3.6f});
+    Seconds(kmh > 10.0f ? 1.0 : 2.5);
+    EXPECT_EQ(civilian->isDead, kmh > 10.0f) << kmh << " km/h";
+    EXPECT_LT(body->velocity().z, kmh / 3.6f - 0.5f) << "the car never reached it at " << kmh << " km/h";
+    Object::Destroy(civilian->gameObject());
+    Object::Destroy(car);
     Frames(1);
   }
 }
