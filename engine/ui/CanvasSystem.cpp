@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiOverlayWriter.h"
 
 namespace gc::ui {
@@ -70,6 +71,16 @@ Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The frame round the widget that has the keyboard and pad focus: four bars just outside it.
+void AddFocusFrame(UiDrawList& out, Rect r, Color color, const UiDrawState& state) {
+  float w = 4.0f * state.pixelScale;
+  Rect bars[] = {{r.x - w, r.y - w, r.width + 2 * w, w},
+                 {r.x - w, r.y + r.height, r.width + 2 * w, w},
+                 {r.x - w, r.y, w, r.height},
+                 {r.x + r.width, r.y, w, r.height}};
+  for (const Rect& bar : bars) out.Add(UiDrawKind::Rect, bar, color, state);
 }
 
 }  // namespace
@@ -167,7 +178,10 @@ void CanvasSystem::DrawTree(UiDrawList& out, GameObject* go, UiDrawState state, 
   if (state.alpha <= 0.0f) return;
   if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled()) {
     Rect r;
-    if (RectTransform* rt = g->rectTransform(); rt && ScreenRectOf(rt, view, r)) g->Populate(out, r, state);
+    if (RectTransform* rt = g->rectTransform(); rt && ScreenRectOf(rt, view, r)) {
+      g->Populate(out, r, state);
+      if (Selectable* s = g->tintSource(); s && s->isFocused()) AddFocusFrame(out, r, s->focusColor, state);
+    }
   }
   if (RectMask2D* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
     Rect r;

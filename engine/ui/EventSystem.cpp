@@ -92,6 +92,22 @@ std::string Quoted(const std::string& path) {
 
 bool IsSelectable(const GameObject* go) { return Kinds::Find<Selectable>(go, Kinds::kSelectable) != nullptr; }
 
+Vector2 CentreOf(const GameObject* go) {
+  const RectTransform* rt = go->GetComponent<RectTransform>();
+  return rt ? rt->screenRect().center() : Vector2{};
+}
+
+// A press made by code (a key, a pad button), as the mouse would make it at the object's centre.
+PointerEventData CodeEvent(GameObject* press, Vector2 at) {
+  PointerEventData e;
+  e.pointerId = PointerEventData::kMousePointer;
+  e.position = e.pressPosition = at;
+  e.pointerPress = press;
+  e.eligibleForClick = true;
+  e.clickCount = 1;
+  return e;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(World& world) {
@@ -322,6 +338,12 @@ void EventSystem::Process() {
 }
 
 bool EventSystem::Click(GameObject* target, std::string* whyIgnored) {
+  if (!PressDown(target, whyIgnored)) return false;
+  PressUp(target, true);
+  return true;
+}
+
+bool EventSystem::PressDown(GameObject* target, std::string* whyIgnored) {
   auto ignore = [&](const std::string& why) {
     if (whyIgnored) *whyIgnored = why;
     return false;
@@ -337,25 +359,29 @@ bool EventSystem::Click(GameObject* target, std::string* whyIgnored) {
   GameObject* press = down ? down : click;
   if (!press) return ignore("nothing on " + name + " or above it handles a press");
   if (IgnoresPresses(press)) return ignore("\"" + press->path() + "\" is not interactable");
-  Vector2 at;
-  if (RectTransform* rt = press->GetComponent<RectTransform>()) at = rt->screenRect().center();
+  Vector2 at = CentreOf(press);
   if (canvas->rootCanvas()->renderMode() != CanvasRenderMode::WorldSpace)
     if (GameObject* top = RaycastObject(at); top && FindHandler<IPointerDownHandler>(top) != down &&
                                              FindHandler<IPointerClickHandler>(top) != click)
       return ignore(name + " is covered by \"" + top->path() + "\"");
   RecordPress(press);
-  PointerEventData e;
-  e.pointerId = PointerEventData::kMousePointer;
-  e.position = e.pressPosition = at;
-  e.pointerPress = press;
-  e.eligibleForClick = true;
-  e.clickCount = 1;
-  Ref<GameObject> downRef = down, clickRef = click;
-  Send<IPointerDownHandler>(downRef.get(), "OnPointerDown", [&](IPointerDownHandler* h) { h->OnPointerDown(e); });
-  Send<IPointerUpHandler>(downRef.get(), "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); });
-  if (GameObject* c = clickRef.get(); c && c->activeInHierarchy())
-    Send<IPointerClickHandler>(c, "OnPointerClick", [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
+  PointerEventData e = CodeEvent(press, at);
+  Send<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler* h) { h->OnPointerDown(e); });
   return true;
+}
+
+void EventSystem::PressUp(GameObject* target, bool click) {
+  if (!target) return;
+  // A widget hidden while held still hears its release (a hold button lets go), never a click.
+  bool live = target->activeInHierarchy();
+  Ref<GameObject> down = live ? FindHandler<IPointerDownHandler>(target) : target;
+  Ref<GameObject> clicked = live ? FindHandler<IPointerClickHandler>(target) : nullptr;
+  GameObject* press = down ? down.get() : clicked.get();
+  if (!press) return;
+  PointerEventData e = CodeEvent(press, CentreOf(press));
+  Send<IPointerUpHandler>(down.get(), "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); }, !live);
+  if (GameObject* c = clicked.get(); click && c && c->activeInHierarchy() && !IgnoresPresses(c))
+    Send<IPointerClickHandler>(c, "OnPointerClick", [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
 }
 
 }  // namespace gc::ui

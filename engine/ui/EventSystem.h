@@ -46,6 +46,11 @@ class EventSystem : public WorldService {
   // interactable, or another widget covers its centre (a modal panel). Otherwise it records the
   // press, sends pointer down, up and click to the object, and returns true.
   bool Click(GameObject* target, std::string* whyIgnored = nullptr);
+  // The two halves of Click, for a key held on a widget: PressDown checks and sends the pointer
+  // down (a hold button starts holding); PressUp sends the release, and the click when `click`
+  // and the widget can still take it.
+  bool PressDown(GameObject* target, std::string* whyIgnored = nullptr);
+  void PressUp(GameObject* target, bool click);
 
   // Pointers fed by hand (tests, a pointer source other than the engine's input).
   void PointerDown(int pointerId, Vector2 position);

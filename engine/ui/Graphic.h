@@ -32,6 +32,7 @@ class Graphic : public Behaviour {
 
   // A Selectable that tints this graphic by its state (normal, pressed, disabled).
   void SetTintSource(Selectable* source);
+  Selectable* tintSource() const { return tintSource_.get(); }
 
  protected:
   void InternalAwake() override;

@@ -22,7 +22,7 @@ bool Selectable::IsInteractable() const {
 Color Selectable::stateColor() const {
   if (!IsInteractable()) return disabledColor;
   if (pressed_) return pressedColor;
-  if (hovered_) return highlightedColor;
+  if (isHighlighted()) return highlightedColor;
   return normalColor;
 }
 
@@ -39,6 +39,7 @@ void Selectable::InternalEnable() {
 void Selectable::InternalDisable() {
   pressed_ = false;
   hovered_ = false;
+  focused_ = false;
 }
 
 GC_REFLECT(Selectable, Behaviour) {
@@ -47,7 +48,8 @@ GC_REFLECT(Selectable, Behaviour) {
       .Field("normalColor", &Selectable::normalColor)
       .Field("highlightedColor", &Selectable::highlightedColor)
       .Field("pressedColor", &Selectable::pressedColor)
-      .Field("disabledColor", &Selectable::disabledColor);
+      .Field("disabledColor", &Selectable::disabledColor)
+      .Field("focusColor", &Selectable::focusColor);
 }
 
 }  // namespace gc::ui

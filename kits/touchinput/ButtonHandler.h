@@ -3,6 +3,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "kits/touchinput/BindingPress.h"
+#include "kits/touchinput/DesktopBinding.h"
 #include "kits/touchinput/ScreenControl.h"
 #include "kits/touchinput/VirtualName.h"
 
@@ -15,7 +16,7 @@ namespace gc {
 // control is hidden, disabled or made non-interactable. A key counts only from a press made
 // while the control takes input: a button that shows up under a held key (the get-out button
 // after the get-in key put the hero in the car) waits for the next press.
-class ButtonHandler : public ScreenControl {
+class ButtonHandler : public ScreenControl, public DesktopBinding {
  public:
   enum class Kind { Button, Axis };
 
@@ -27,6 +28,8 @@ class ButtonHandler : public ScreenControl {
   KeyCode gamepadBinding = KeyCode::None;
 
   bool isHeld() const { return held_; }
+  KeyCode desktopKey() const override { return keyBinding; }
+  KeyCode desktopPadButton() const override { return gamepadBinding; }
 
   // Scene bindings (pointer triggers of the interface).
   void SetDownState();

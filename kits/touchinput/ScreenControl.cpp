@@ -1,5 +1,6 @@
 #include "kits/touchinput/ScreenControl.h"
 
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Reflection.h"
@@ -48,7 +49,9 @@ void ScreenControl::OnPointerUp(ui::PointerEventData& e) {
 }
 
 void ScreenControl::Poll() {
-  if (interactable) {
+  // A panel that has the keys (a briefing, the pause panel) holds the controls beneath it still.
+  ui::FocusNavigator* navigator = ui::FocusNavigator::FindCurrent();
+  if (interactable && !(navigator && navigator->Blocks(gameObject()))) {
     PollBindings();
     return;
   }

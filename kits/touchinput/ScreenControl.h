@@ -8,7 +8,8 @@ namespace gc {
 // The base of the on-screen controls: a rectangle of the screen that takes pointers, plus
 // keyboard, mouse and pad bindings for desktop play. Pointers and bindings act only while the
 // control is active, enabled and interactable; a control that is hidden, disabled or made
-// non-interactable lets go of everything it holds, so its release is reported.
+// non-interactable lets go of everything it holds, so its release is reported; so does one
+// outside the panel that has the keyboard and pad (ui::FocusNavigator).
 class ScreenControl : public Script, public ui::IPointerDownHandler, public ui::IDragHandler, public ui::IPointerUpHandler {
  public:
   // Where the control sits, as fractions of the screen from the bottom-left corner. A control

@@ -1,0 +1,65 @@
+#include "kits/touchinput/BindingHint.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "kits/touchinput/DesktopBinding.h"
+
+namespace gc {
+namespace {
+
+bool AnyPadConnected() {
+  for (int pad = 0; pad < kMaxGamepads; ++pad)
+    if (Input::IsGamepadConnected(pad)) return true;
+  return false;
+}
+
+const DesktopBinding* BindingAbove(const GameObject* go) {
+  for (go = go->parentObject(); go; go = go->parentObject())
+    for (const auto& c : go->components())
+      if (auto* binding = dynamic_cast<const DesktopBinding*>(c.get())) return binding;
+  return nullptr;
+}
+
+}  // namespace
+
+GC_REFLECT(BindingHint, Script) {}
+
+std::string BindingHint::Label(KeyCode key) {
+  static const std::pair<KeyCode, const char*> kShort[] = {
+      {KeyCode::Escape, "Esc"},           {KeyCode::Return, "Enter"},
+      {KeyCode::LeftControl, "Ctrl"},     {KeyCode::RightControl, "Ctrl"},
+      {KeyCode::LeftShift, "Shift"},      {KeyCode::RightShift, "Shift"},
+      {KeyCode::LeftAlt, "Alt"},          {KeyCode::UpArrow, "Up"},
+      {KeyCode::DownArrow, "Down"},       {KeyCode::LeftArrow, "Left"},
+      {KeyCode::RightArrow, "Right"},     {KeyCode::GamepadA, "A"},
+      {KeyCode::GamepadB, "B"},           {KeyCode::GamepadX, "X"},
+      {KeyCode::GamepadY, "Y"},           {KeyCode::GamepadBack, "Back"},
+      {KeyCode::GamepadStart, "Start"},   {KeyCode::GamepadLeftShoulder, "LB"},
+      {KeyCode::GamepadRightShoulder, "RB"}, {KeyCode::GamepadLeftStick, "LS"},
+      {KeyCode::GamepadRightStick, "RS"}, {KeyCode::GamepadDPadUp, "D-pad up"},
+      {KeyCode::GamepadDPadDown, "D-pad down"}, {KeyCode::GamepadDPadLeft, "D-pad left"},
+      {KeyCode::GamepadDPadRight, "D-pad right"},
+  };
+  for (const auto& [code, label] : kShort)
+    if (code == key) return label;
+  std::string name(KeyCodeName(key));
+  if (name.size() == 6 && name.starts_with("Alpha")) return name.substr(5);
+  return name;
+}
+
+void BindingHint::Update() {
+  auto* text = GetComponent<ui::Text>();
+  const DesktopBinding* binding = BindingAbove(gameObject());
+  if (!text || !binding) return;
+  KeyCode key = AnyPadConnected() ? binding->desktopPadButton() : binding->desktopKey();
+  bool shown = !Application::isMobilePlatform() && key != KeyCode::None;
+  text->SetEnabled(shown);
+  if (shown) text->SetText(Label(key));
+}
+
+}  // namespace gc

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Script.h"
+#include "engine/input/KeyCode.h"
+
+namespace gc {
+
+// On a label inside an on-screen control: shows the control's key ("F", "Esc") or, while a pad
+// is connected, its pad button ("Y", "Start"), so a desktop player sees what to press. On a
+// phone, or for a control with no such binding, the label is hidden.
+class BindingHint : public Script {
+ public:
+  void Update() override;
+
+  // The short name a hint shows for a key or pad button ("Esc", "Ctrl", "RB", "D-pad up").
+  static std::string Label(KeyCode key);
+};
+
+}  // namespace gc
