@@ -23,7 +23,7 @@ void WindowEventRouter::Route(const WindowEvent& e) {
     case WindowEventType::TouchDown: InputEvents::TouchBegin(static_cast<int>(e.fingerId), e.position); break;
     case WindowEventType::TouchMove: InputEvents::TouchMove(static_cast<int>(e.fingerId), e.position); break;
     case WindowEventType::TouchUp: InputEvents::TouchEnd(static_cast<int>(e.fingerId), e.position); break;
-    case WindowEventType::ControllerAdded: InputEvents::GamepadConnected(e.controller); break;
+    case WindowEventType::ControllerAdded: InputEvents::GamepadConnected(e.controller, e.text, e.mapping); break;
     case WindowEventType::ControllerRemoved: InputEvents::GamepadDisconnected(e.controller); break;
     case WindowEventType::ControllerButtonDown: InputEvents::GamepadButtonDown(e.controller, e.control); break;
     case WindowEventType::ControllerButtonUp: InputEvents::GamepadButtonUp(e.controller, e.control); break;

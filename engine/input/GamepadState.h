@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/input/ButtonState.h"
 #include "engine/input/Gamepad.h"
@@ -21,6 +22,7 @@ class GamepadState {
   bool axisMoved(GamepadAxis a) const { return moved_[static_cast<int>(a)]; }
 
   bool connected = false;
+  std::string name;  // as the device calls itself, when it said
 
  private:
   std::array<ButtonState, kGamepadButtonCount> buttons_{};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
 #include "engine/input/InputService.h"
 #include "engine/input/InputSystem.h"
 
@@ -106,6 +107,8 @@ Touch Input::GetTouch(int index) {
 bool Input::IsGamepadConnected(int pad) {
   return ValidPad(pad) && system().devices().gamepad(pad).connected;
 }
+
+const GamepadChange& Input::lastGamepadChange() { return system().devices().lastGamepadChange(); }
 
 float Input::GetGamepadAxis(GamepadAxis axis, int pad) {
   const InputDevices& d = system().devices();

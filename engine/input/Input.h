@@ -10,6 +10,7 @@
 namespace gc {
 
 class InputSystem;
+struct GamepadChange;
 
 // What scripts ask of the player's hands. Every read is of the current frame's snapshot.
 // "Down" and "Up" reads answer for the clock they are made in: inside a fixed step they say
@@ -48,6 +49,8 @@ class Input {
 
   // Gamepads; kAnyGamepad reads the button on every pad, or the stick pushed furthest.
   static bool IsGamepadConnected(int pad);
+  // The last pad plugged in or pulled out (its serial changes with every such change).
+  static const GamepadChange& lastGamepadChange();
   static float GetGamepadAxis(GamepadAxis axis, int pad = kAnyGamepad);
   static bool GetGamepadButton(GamepadButton button, int pad = kAnyGamepad);
   static bool GetGamepadButtonDown(GamepadButton button, int pad = kAnyGamepad);

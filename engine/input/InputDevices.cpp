@@ -41,15 +41,23 @@ void InputDevices::SetGamepadAxis(int pad, GamepadAxis axis, float value) {
   pads_[pad].SetAxis(axis, value);
 }
 
-void InputDevices::ConnectGamepad(int pad) {
-  if (ValidPad(pad)) pads_[pad].connected = true;
+bool InputDevices::ConnectGamepad(int pad, std::string name) {
+  if (!ValidPad(pad)) return false;
+  bool changed = !pads_[pad].connected;
+  pads_[pad].connected = true;
+  if (!name.empty()) pads_[pad].name = std::move(name);
+  if (changed) lastChange_ = {pad, true, pads_[pad].name, lastChange_.serial + 1};
+  return changed;
 }
 
-void InputDevices::DisconnectGamepad(int pad) {
-  if (!ValidPad(pad)) return;
+bool InputDevices::DisconnectGamepad(int pad) {
+  if (!ValidPad(pad)) return false;
+  bool changed = pads_[pad].connected;
   pads_[pad].ReleaseAll();
   pads_[pad].connected = false;
   for (int b = 0; b < kGamepadButtonCount; ++b) UpdateAnyPadKey(static_cast<GamepadButton>(b));
+  if (changed) lastChange_ = {pad, false, pads_[pad].name, lastChange_.serial + 1};
+  return changed;
 }
 
 // The gamepad key codes stand for "this button on any pad".

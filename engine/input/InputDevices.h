@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/input/ButtonState.h"
 #include "engine/input/GamepadState.h"
@@ -8,6 +9,14 @@
 #include "engine/math/Vector2.h"
 
 namespace gc {
+
+// The last pad plugged in or pulled out; serial counts every such change from 1.
+struct GamepadChange {
+  int pad = -1;
+  bool connected = false;
+  std::string name;
+  int serial = 0;
+};
 
 // The raw devices: keyboard and mouse buttons by key code, pointer motion, touches and pads.
 // Window events and scripted steps write here between frames; BeginFrame turns them into the
@@ -21,8 +30,11 @@ class InputDevices {
   void PressGamepadButton(int pad, GamepadButton button);
   void ReleaseGamepadButton(int pad, GamepadButton button);
   void SetGamepadAxis(int pad, GamepadAxis axis, float value);
-  void ConnectGamepad(int pad);
-  void DisconnectGamepad(int pad);
+  // True when the pad was not connected before (a change is recorded).
+  bool ConnectGamepad(int pad, std::string name = {});
+  // True when the pad was connected.
+  bool DisconnectGamepad(int pad);
+  const GamepadChange& lastGamepadChange() const { return lastChange_; }
   TouchTracker& touches() { return touches_; }
   const TouchTracker& touches() const { return touches_; }
   void ReleaseAll();
@@ -55,6 +67,7 @@ class InputDevices {
   Vector2 pointerDelta_;
   Vector2 mouseDelta_;
   bool mouseKnown_ = false;
+  GamepadChange lastChange_;
 };
 
 }  // namespace gc

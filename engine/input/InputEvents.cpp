@@ -1,5 +1,8 @@
 #include "engine/input/InputEvents.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -37,8 +40,17 @@ void InputEvents::TouchBegin(int fingerId, Vector2 position) { Devices().touches
 void InputEvents::TouchMove(int fingerId, Vector2 position) { Devices().touches().Move(fingerId, position); }
 void InputEvents::TouchEnd(int fingerId, Vector2 position) { Devices().touches().End(fingerId, position); }
 
-void InputEvents::GamepadConnected(int pad) { Devices().ConnectGamepad(pad); }
-void InputEvents::GamepadDisconnected(int pad) { Devices().DisconnectGamepad(pad); }
+void InputEvents::GamepadConnected(int pad, std::string_view name, std::string_view mapping) {
+  if (!Devices().ConnectGamepad(pad, std::string(name))) return;
+  std::string line = "gamepad " + std::to_string(pad) + " connected: \"" + Devices().gamepad(pad).name + "\"";
+  line += mapping.empty() ? std::string(" (no mapping given)") : " (mapping " + std::string(mapping) + ")";
+  Debug::Log(line);
+}
+
+void InputEvents::GamepadDisconnected(int pad) {
+  if (!Devices().DisconnectGamepad(pad)) return;
+  Debug::Log("gamepad " + std::to_string(pad) + " disconnected: \"" + Devices().gamepad(pad).name + "\"");
+}
 
 void InputEvents::GamepadButtonDown(int pad, GamepadButton button) { Devices().PressGamepadButton(pad, button); }
 void InputEvents::GamepadButtonUp(int pad, GamepadButton button) { Devices().ReleaseGamepadButton(pad, button); }

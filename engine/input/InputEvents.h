@@ -21,7 +21,9 @@ class InputEvents {
   static void TouchBegin(int fingerId, Vector2 position);
   static void TouchMove(int fingerId, Vector2 position);
   static void TouchEnd(int fingerId, Vector2 position);
-  static void GamepadConnected(int pad);
+  // A pad plugged in (name and mapping as the device layer knows them) or pulled out: one
+  // line in the log each, naming the pad.
+  static void GamepadConnected(int pad, std::string_view name = {}, std::string_view mapping = {});
   static void GamepadDisconnected(int pad);
   static void GamepadButtonDown(int pad, GamepadButton button);
   static void GamepadButtonUp(int pad, GamepadButton button);

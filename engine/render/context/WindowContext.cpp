@@ -82,7 +82,7 @@ WindowContext::WindowContext(const WindowSettings& settings) {
 }
 
 WindowContext::~WindowContext() {
-  for (auto& [id, pad] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+  controllers_.CloseAll();
   SDL_GL_DeleteContext(glContext_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kSubsystems);
@@ -168,7 +168,7 @@ void WindowContext::Translate(const SDL_Event& e, const EventHandler& handler) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION: TranslateController(e, handler); return;
+    case SDL_CONTROLLERAXISMOTION: controllers_.Translate(e, handler); return;
     default: return;
   }
   handler(out);
@@ -188,62 +188,6 @@ void WindowContext::TranslateWindowEvent(const SDL_Event& e, const EventHandler&
     case SDL_WINDOWEVENT_MINIMIZED: out.type = WindowEventType::Minimized; break;
     case SDL_WINDOWEVENT_RESTORED: out.type = WindowEventType::Restored; break;
     case SDL_WINDOWEVENT_CLOSE: out.type = WindowEventType::CloseRequested; break;
-    default: return;
-  }
-  handler(out);
-}
-
-int WindowContext::FreeControllerSlot() const {
-  for (int slot = 0;; ++slot) {
-    bool used = false;
-    for (const auto& [id, taken] : controllerSlots_) used = used || taken == slot;
-    if (!used) return slot;
-  }
-}
-
-void WindowContext::TranslateController(const SDL_Event& e, const EventHandler& handler) {
-  WindowEvent out;
-  if (e.type == SDL_CONTROLLERDEVICEADDED) {
-    SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
-    if (!pad) return;
-    int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    int slot = FreeControllerSlot();
-    controllers_[id] = pad;
-    controllerSlots_[id] = slot;
-    out.type = WindowEventType::ControllerAdded;
-    out.controller = slot;
-    handler(out);
-    return;
-  }
-  int id = e.type == SDL_CONTROLLERDEVICEREMOVED ? e.cdevice.which
-           : e.type == SDL_CONTROLLERAXISMOTION  ? e.caxis.which
-                                                 : e.cbutton.which;
-  auto slot = controllerSlots_.find(id);
-  if (slot == controllerSlots_.end()) return;
-  out.controller = slot->second;
-  switch (e.type) {
-    case SDL_CONTROLLERDEVICEREMOVED:
-      out.type = WindowEventType::ControllerRemoved;
-      SDL_GameControllerClose(static_cast<SDL_GameController*>(controllers_[id]));
-      controllers_.erase(id);
-      controllerSlots_.erase(slot);
-      break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? WindowEventType::ControllerButtonDown
-                                                    : WindowEventType::ControllerButtonUp;
-      out.control = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-      break;
-    case SDL_CONTROLLERAXISMOTION: {
-      auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
-      out.type = WindowEventType::ControllerAxis;
-      out.control = SDL_GameControllerGetStringForAxis(axis);
-      float v = static_cast<float>(e.caxis.value) / 32767.0f;
-      // Sticks report down as positive; the game reads up as positive.
-      if (axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
-      out.value = Mathf::Clamp(v, -1.0f, 1.0f);
-      break;
-    }
     default: return;
   }
   handler(out);

@@ -1,6 +1,5 @@
 #pragma once
-#include <unordered_map>
-
+#include "engine/render/context/ControllerEvents.h"
 #include "engine/render/context/GraphicsContext.h"
 
 union SDL_Event;
@@ -27,16 +26,13 @@ class WindowContext final : public GraphicsContext {
  private:
   void Translate(const SDL_Event& e, const EventHandler& handler);
   void TranslateWindowEvent(const SDL_Event& e, const EventHandler& handler);
-  void TranslateController(const SDL_Event& e, const EventHandler& handler);
-  int FreeControllerSlot() const;
   bool HandleFullscreenKeys(const SDL_Event& e);
   void UpdateSize();
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
   SDL_Window* window_ = nullptr;
   void* glContext_ = nullptr;
-  std::unordered_map<int, void*> controllers_;  // instance id to SDL_GameController
-  std::unordered_map<int, int> controllerSlots_;  // instance id to the game's pad number
+  ControllerEvents controllers_;
   int width_ = 0, height_ = 0;
   bool fullscreen_ = false;
 };

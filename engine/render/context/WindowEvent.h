@@ -22,7 +22,8 @@ struct WindowEvent {
   // "Alpha1", "F12"), or the window system's own name when the game has none for it.
   std::string key;
   bool repeat = false;  // a key held down and repeating
-  std::string text;     // TextInput: UTF-8 of what was typed
+  std::string text;     // TextInput: UTF-8 of what was typed; ControllerAdded: the pad's name
+  std::string mapping;  // ControllerAdded: SDL's mapping of the pad's buttons and axes
   Vector2 position;     // mouse and touch
   Vector2 delta;        // mouse motion, wheel steps, touch motion
   int button = 0;       // mouse: 0 left, 1 right, 2 middle, 3 and 4 side
