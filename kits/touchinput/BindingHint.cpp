@@ -27,7 +27,9 @@ const DesktopBinding* BindingAbove(const GameObject* go) {
 
 }  // namespace
 
-GC_REFLECT(BindingHint, Script) {}
+GC_REFLECT(BindingHint, Script) {
+  type.Field("keyLabel", &BindingHint::keyLabel).Field("padLabel", &BindingHint::padLabel);
+}
 
 std::string BindingHint::Label(KeyCode key) {
   static const std::pair<KeyCode, const char*> kShort[] = {
@@ -54,12 +56,15 @@ std::string BindingHint::Label(KeyCode key) {
 
 void BindingHint::Update() {
   auto* text = GetComponent<ui::Text>();
+  if (!text) return;
   const DesktopBinding* binding = BindingAbove(gameObject());
-  if (!text || !binding) return;
-  KeyCode key = AnyPadConnected() ? binding->desktopPadButton() : binding->desktopKey();
-  bool shown = !Application::isMobilePlatform() && key != KeyCode::None;
+  bool pad = AnyPadConnected();
+  KeyCode key = !binding ? KeyCode::None : pad ? binding->desktopPadButton() : binding->desktopKey();
+  const std::string& own = pad ? padLabel : keyLabel;
+  std::string label = !own.empty() ? own : key != KeyCode::None ? Label(key) : std::string();
+  bool shown = !Application::isMobilePlatform() && !label.empty();
   text->SetEnabled(shown);
-  if (shown) text->SetText(Label(key));
+  if (shown && text->text() != label) text->SetText(label);
 }
 
 }  // namespace gc
