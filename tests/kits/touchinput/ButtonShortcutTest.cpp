@@ -22,18 +22,10 @@ namespace {
 class ButtonShortcutTest : public ControlsTest {
  protected:
   ButtonShortcutTest() {
-    canvas = Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
+    canvas = MakeCanvas();
   }
   GameObject* Widget(const std::string& name, Rect r, GameObject* parent = nullptr) {
-    GameObject* go = Create(name, (parent ? parent : canvas)->transform());
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({r.x, r.y});
-    rect->SetSizeDelta({r.width, r.height});
-    go->AddComponent<ui::Image>();
-    return go;
+    return ControlsTest::Widget(name, r, parent ? parent : canvas);
   }
   ButtonShortcut* Shortcut(GameObject* go, KeyCode key, KeyCode pad = KeyCode::None) {
     auto* s = go->AddComponent<ButtonShortcut>();

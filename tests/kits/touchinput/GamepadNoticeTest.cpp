@@ -17,8 +17,7 @@ namespace {
 class GamepadNoticeTest : public ControlsTest {
  protected:
   GamepadNoticeTest() {
-    canvas = Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
+    canvas = MakeCanvas();
     pause = Widget("Pause", {900, 400, 80, 80})->AddComponent<ui::Button>();
     pause->onClick.AddListener([this] { ++pauses; });
     line = Widget("Notice", {300, 440, 400, 40})->AddComponent<ui::Text>();
@@ -27,16 +26,7 @@ class GamepadNoticeTest : public ControlsTest {
     notice->pauseButton = pause->gameObject();
     Frames(1);
   }
-  GameObject* Widget(const std::string& name, Rect r) {
-    GameObject* go = Create(name, canvas->transform());
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({r.x, r.y});
-    rect->SetSizeDelta({r.width, r.height});
-    go->AddComponent<ui::Image>();
-    return go;
-  }
+  GameObject* Widget(const std::string& name, Rect r) { return ControlsTest::Widget(name, r, canvas); }
 
   GameObject* canvas = nullptr;
   ui::Button* pause = nullptr;
