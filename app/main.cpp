@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameModules.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ScenarioCommand.h"
@@ -20,6 +21,7 @@ void UseFolders(const gc::app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gc::app::RegisterGameModules();
   gc::app::CommandLine cl;
   if (auto exitCode = cl.Parse(argc, argv)) return *exitCode;
   try {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "benchmarks/support/Figure.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
@@ -170,6 +171,8 @@ BENCHMARK(BM_AnimatorComponents500)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::RegisterAnimationTypes();
+  gc::GcRegister_CrowdMember();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("500 animators alone, without objects: median %.4f ms per frame\n", MedianMs("state"));

@@ -14,6 +14,7 @@
 
 #include "benchmarks/support/Figure.h"
 #include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioServer.h"
 
 namespace {
@@ -175,6 +176,7 @@ BENCHMARK(BM_Sources32_OursAndBare)->Iterations(20)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::RegisterAudioTypes();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   using gc::bench::PrintFigure;

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ BENCHMARK(BM_Press200WidgetsAfterRelayout)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::ui::RegisterUiTypes();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("press right after a layout change (every rectangle resolved again): median %.2f us\n",

@@ -7,6 +7,7 @@
 
 #include "benchmarks/support/Figure.h"
 #include "benchmarks/support/RunTimes.h"
+#include "engine/core/CoreRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Script.h"
@@ -60,6 +61,7 @@ BENCHMARK(BM_Routines100k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::RegisterCoreTypes();
   gc::bench::RunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
   benchmark::Shutdown();

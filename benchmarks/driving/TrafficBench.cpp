@@ -17,6 +17,7 @@
 #include "kits/driving/CarController.h"
 #include "kits/driving/Driver.h"
 #include "kits/driving/DrivingInputSource.h"
+#include "kits/driving/DrivingRegistration.h"
 #include "kits/driving/TrafficCar.h"
 #include "kits/driving/TrafficManager.h"
 #include "kits/driving/VehicleRegistry.h"
@@ -97,6 +98,7 @@ BENCHMARK(BM_TrafficLogic)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::RegisterDrivingTypes();
   gc::bench::RunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
   benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavigationRegistration.h"
 
 namespace gc::bench {
 namespace {
@@ -209,6 +210,7 @@ void PrintFigures() {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  gc::RegisterNavigationTypes();
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -11,6 +11,8 @@
 #include "benchmarks/physics/BareCity.h"
 #include "benchmarks/physics/EngineCity.h"
 #include "benchmarks/support/Figure.h"
+#include "engine/navigation/NavigationRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 
 namespace gc::bench {
 namespace {
@@ -89,6 +91,8 @@ BENCHMARK(RayInCity)->Name("ray_100m/engine")->Unit(benchmark::kMicrosecond)->It
 int main(int argc, char** argv) {
   using namespace gc::bench;
   benchmark::Initialize(&argc, argv);
+  gc::RegisterPhysicsTypes();
+  gc::RegisterNavigationTypes();
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

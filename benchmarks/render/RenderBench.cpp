@@ -19,6 +19,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/context/GraphicsError.h"
 #include "engine/render/components/RenderService.h"
+#include "engine/render/RenderRegistration.h"
 
 namespace gc::bench {
 namespace {
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
   using namespace gc::bench;
   bool child = std::getenv(kChildFlag) != nullptr;
   benchmark::Initialize(&argc, argv);
+  gc::RegisterRenderTypes();
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (child) {

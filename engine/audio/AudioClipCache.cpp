@@ -9,6 +9,7 @@
 #include "engine/audio/WavReader.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioRegistration.h"
 
 namespace gc {
 namespace {
@@ -74,18 +75,15 @@ ClipPtr AudioClipCache::Make(const std::string& name) const {
 }  // namespace gc
 
 namespace gc {
-namespace {
 
 // "clip:NAME" in scene files. A name with no file behind it is a scene error (a typo should not
 // pass quietly); a file that is there but bad only plays as silence.
-[[maybe_unused]] const bool kClipAssets = [] {
+void RegisterAudioClipAssets() {
   Assets::RegisterLoader<AudioClip>("clip", [](const std::string& name) {
     if (ClipPtr clip = AudioClipCache::Shared().Find(name)) return clip;
     throw AssetError("no audio clip '" + name + "' (" + AudioClipCache::DefaultFolder() + "/" + name +
                      ".json or .wav)");
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace gc

@@ -103,6 +103,13 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
+bool TypeRegistry::AlreadyRegistered(const char* name, std::type_index type) {
+  const TypeInfo* known = Find(name);
+  if (!known) return false;
+  if (known->type != type) throw std::logic_error(std::string("two component types are registered as ") + name);
+  return true;
+}
+
 TypeInfo& TypeRegistry::Add(const char* name, std::type_index type, std::type_index base) {
   Registry& r = TheRegistry();
   auto [it, inserted] = r.byName.try_emplace(name);

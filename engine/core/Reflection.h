@@ -445,8 +445,11 @@ class TypeBuilder {
 // The one registry of component types.
 class TypeRegistry {
  public:
+  // Registers T under `name`; registering the same type again does nothing, so every program and
+  // test may call its modules' registrations as often as it likes.
   template <class T, class Base>
-  static bool Register(const char* name, void (*describe)(TypeBuilder<T>&)) {
+  static void Register(const char* name, void (*describe)(TypeBuilder<T>&)) {
+    if (AlreadyRegistered(name, typeid(T))) return;
     TypeInfo& info = Add(name, typeid(T), typeid(Base));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       info.create = [](GameObject* go) -> Component* { return go->AddComponent<T>(); };
@@ -454,7 +457,6 @@ class TypeRegistry {
     info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
     TypeBuilder<T> builder(info);
     describe(builder);
-    return true;
   }
   static const TypeInfo* Find(const std::string& name);
   static const TypeInfo* Find(std::type_index type);
@@ -467,13 +469,25 @@ class TypeRegistry {
   static bool Call(Component* target, const std::string& method, const MethodArg& arg);
 
  private:
+  // True when `name` is registered for `type`; throws when another type holds the name.
+  static bool AlreadyRegistered(const char* name, std::type_index type);
   static TypeInfo& Add(const char* name, std::type_index type, std::type_index base);
 };
 
 }  // namespace gc
 
+// GC_REFLECT(Type, Base) { ... } describes a type and defines GcRegister_Type(), which its
+// module's registration function calls through GC_REGISTER(Type). Nothing registers itself when
+// a library loads: the app, tests and benchmarks call each module's Register...Types().
 #define GC_REFLECT(Type, Base)                                                                  \
   static void GcDescribe_##Type(::gc::TypeBuilder<Type>& type);                                \
-  [[maybe_unused]] static const bool gcRegistered_##Type =                                     \
-      ::gc::TypeRegistry::Register<Type, Base>(#Type, &GcDescribe_##Type);                     \
+  void GcRegister_##Type() { ::gc::TypeRegistry::Register<Type, Base>(#Type, &GcDescribe_##Type); } \
   static void GcDescribe_##Type([[maybe_unused]] ::gc::TypeBuilder<Type>& type)
+
+// Registers a type described by GC_REFLECT in the same namespace (one line per type in the
+// module's registration file).
+#define GC_REGISTER(Type)        \
+  do {                           \
+    void GcRegister_##Type();    \
+    GcRegister_##Type();         \
+  } while (false)

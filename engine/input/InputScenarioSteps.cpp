@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/input/InputRegistration.h"
 #include "engine/scenario/Scenario.h"
 
 namespace gc {
@@ -86,13 +87,13 @@ void PadConnectStep(const Json& step, ScenarioContext&) {
   }
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void RegisterInputScenarioSteps() {
   ScenarioRegistry::AddStep("key", KeyStep);
   ScenarioRegistry::AddStep("pad", PadStep);
   ScenarioRegistry::AddStep("padaxis", PadAxisStep);
   ScenarioRegistry::AddStep("padconnect", PadConnectStep);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace gc

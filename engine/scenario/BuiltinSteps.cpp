@@ -12,6 +12,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scenario/Scenario.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scenario/ScenarioRegistration.h"
 
 namespace gc {
 namespace {
@@ -180,7 +181,9 @@ CheckResult SceneIs(const Json& check, ScenarioContext&) {
   return Compare(SceneManager::GetActiveScene().name, Require(check, "equals"));
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void RegisterBuiltinScenarioSteps() {
   ScenarioRegistry::AddStep("advance", Advance);
   ScenarioRegistry::AddStep("call", Call);
   ScenarioRegistry::AddStep("set", SetField);
@@ -199,8 +202,6 @@ CheckResult SceneIs(const Json& check, ScenarioContext&) {
   ScenarioRegistry::AddCheck("native", NativeCalled);
   ScenarioRegistry::AddCheck("quit", QuitRequested);
   ScenarioRegistry::AddCheck("scene", SceneIs);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace gc

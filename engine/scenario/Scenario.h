@@ -38,7 +38,8 @@ class ScenarioContext {
   Component* RequireComponent(const Json& step, const std::string& field) const;
 };
 
-// Steps and checks by kind. Subsystems add their own at start-up (virtual buttons, UI clicks).
+// Steps and checks by kind. Modules add their own from their registration functions (virtual
+// buttons, UI clicks).
 class ScenarioRegistry {
  public:
   using Step = std::function<void(const Json& step, ScenarioContext& ctx)>;

@@ -5,6 +5,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace gc::ui {
 namespace {
@@ -54,12 +55,11 @@ std::shared_ptr<Sprite> ReadDescription(const std::string& name, const std::stri
   return sprite;
 }
 
-[[maybe_unused]] const bool gSpriteLoader = [] {
-  Assets::RegisterLoader<Sprite>("sprite", [](const std::string& name) { return Sprite::Load(name); });
-  return true;
-}();
-
 }  // namespace
+
+void RegisterSpriteAssets() {
+  Assets::RegisterLoader<Sprite>("sprite", [](const std::string& name) { return Sprite::Load(name); });
+}
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
   std::string picture = "sprites/" + name + ".png";

@@ -2,6 +2,7 @@
 #include "engine/scenario/Scenario.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace gc::ui {
 namespace {
@@ -37,11 +38,11 @@ CheckResult TextCheck(const Json& check, ScenarioContext& ctx) {
   return {got.find(fragment) != std::string::npos, "a text containing " + Json(fragment).dump(), Json(got).dump()};
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void RegisterUiScenarioSteps() {
   ScenarioRegistry::AddStep("click", ClickStep);
   ScenarioRegistry::AddCheck("text", TextCheck);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace gc::ui

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Script.h"
 #include "engine/math/Vector3.h"
+#include "game/session/HeroControls.h"
 
 namespace gc {
 
@@ -19,7 +20,7 @@ class ParticleSystem;
 // jumps, shooting mode and weapon switches, aims his upper body with camera swipes while he
 // stands in shooting mode, and dresses him in the hat and mask the player picked. Walking and
 // running belong to the third-person control beside it.
-class PlayerController : public Script {
+class PlayerController : public Script, public HeroControls {
  public:
   static inline Ref<PlayerController> instance;
 
@@ -119,6 +120,8 @@ class PlayerController : public Script {
   void OnDisable() override;
   void OnTriggerEnter(Collider* other) override;
   void OnTriggerExit(Collider* other) override;
+  // The hero died: his controls stop until the level starts again.
+  void StopHeroControls() override { SetEnabled(false); }
 
   void InstantiateCash(Transform* civilianPos);
   void ResetCam();

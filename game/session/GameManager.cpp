@@ -14,8 +14,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/session/DataHolderScript.h"
+#include "game/session/HelicopterControls.h"
+#include "game/session/HeroControls.h"
 #include "game/session/LevelStats.h"
-#include "game/session/TypeLookup.h"
 #include "game/session/UIManager.h"
 #include "kits/driving/GameInterface.h"
 #include "kits/driving/HeroCamera.h"
@@ -120,7 +121,7 @@ void GameManager::Start() {
   CameraScript->GetComponent<Camera>()->SetEnabled(true);
   mainCanvas->targetDisplay = 0;
   Invoke("SetPlayer", 0.2f);
-  heliController = TypeLookup::FindInWorld(kHeliControllerType);
+  heliController = dynamic_cast<Component*>(FindObjectOfType<HelicopterControls>());
   SetLevelData(DataHolderScript::CurrLevelIndex);
   StartLevel();
 }
@@ -272,8 +273,8 @@ void GameManager::ReducePlayerHealth(float damage, bool isMeleeAttack) {
   if (!killed) return;
   if (auto* animator = m_activePlayer ? m_activePlayer->GetComponent<Animator>() : nullptr)
     animator->SetTrigger("Death");
-  Component* controller = m_activePlayer ? TypeLookup::FindOn(m_activePlayer.get(), kHeroControllerType) : nullptr;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(controller)) behaviour->SetEnabled(false);
+  if (auto* controls = m_activePlayer ? m_activePlayer->GetComponent<HeroControls>() : nullptr)
+    controls->StopHeroControls();
   Die(1.0f);
 }
 

@@ -74,7 +74,7 @@ class GameManager : public Script {
   int enemyCount = 0;
   int policeCarCount = 0;
   bool robraryTemp = false;
-  // The scene's helicopter controller, found at start (its class lives in the vehicle module).
+  // The scene's helicopter controller (a HelicopterControls), found at start.
   Ref<Component> heliController;
   std::vector<Ref<Transform>> playerPositions;
   Ref<GameObject> detectedHeli;
@@ -110,9 +110,6 @@ class GameManager : public Script {
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);
-  // Registered names of the components the player and vehicle modules provide.
-  static constexpr const char* kHeroControllerType = "PlayerController";
-  static constexpr const char* kHeliControllerType = "HeliController";
   // The levels that open with a shot from the cut-scene camera.
   static bool HasOpeningShot(int level);
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scenario/Scenario.h"
 #include "kits/touchinput/VirtualInput.h"
+#include "kits/touchinput/TouchInputRegistration.h"
 
 namespace gc {
 namespace {
@@ -53,13 +54,13 @@ void Axis(const Json& step, ScenarioContext&) {
   VirtualInput::SetAxis(name, step["value"].get<float>());
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void RegisterControlScenarioSteps() {
   ScenarioRegistry::AddStep("press", Press);
   ScenarioRegistry::AddStep("hold", Hold);
   ScenarioRegistry::AddStep("release", Release);
   ScenarioRegistry::AddStep("axis", Axis);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace gc

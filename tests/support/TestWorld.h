@@ -13,10 +13,14 @@
 
 namespace gc::test {
 
+// Registers the modules a test program loads; each program defines it in its TestedModules.cpp.
+void RegisterTestedModules();
+
 // A headless engine for one test: a fresh world, a fixed random seed, fixed 1/60 s frames.
 class TestWorld : public ::testing::Test {
  protected:
   TestWorld() {
+    RegisterTestedModules();
     Random::InitState(12345);
     world_ = std::make_unique<World>();
   }

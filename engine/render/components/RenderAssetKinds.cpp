@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/resources/MaterialFile.h"
 #include "engine/render/resources/PrimitiveMesh.h"
+#include "engine/render/RenderRegistration.h"
 
 namespace gc {
 namespace {
@@ -13,11 +14,10 @@ std::shared_ptr<Mesh> LoadMesh(const std::string& name) {
   return PrimitiveMesh::Get(*type);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterRenderAssetKinds() {
   Assets::RegisterLoader<Material>("material", [](const std::string& name) { return MaterialFile::Load(name); });
   Assets::RegisterLoader<Mesh>("mesh", LoadMesh);
-  return true;
-}();
-
-}  // namespace
+}
 }  // namespace gc

@@ -47,6 +47,7 @@ std::shared_ptr<AnimatorController> Controller(const std::string& text, const st
 
 class AnimatorComponent : public test::TestWorld {
  protected:
+  bool registered = (GcRegister_AnimEventProbe(), true);
   GameObject* character = Create("Character");
   Animator* animator = character->AddComponent<Animator>();
   AnimEventProbe* probe = character->AddComponent<AnimEventProbe>();

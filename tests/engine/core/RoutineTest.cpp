@@ -44,8 +44,11 @@ class Ticker : public Script {
 GC_REFLECT(Ticker, Script) { type.Method("Tick", &Ticker::Tick); }
 
 namespace {
-using RoutineTest = test::TestWorld;
-}
+class RoutineTest : public test::TestWorld {
+ protected:
+  RoutineTest() { GcRegister_Ticker(); }
+};
+}  // namespace
 
 TEST_F(RoutineTest, WaitForSecondsFrozenAtTimeScaleZero) {
   auto* t = CreateWith<Ticker>();

@@ -31,6 +31,7 @@ namespace {
 class SceneEventRelayTest : public PhysicsComponents {
  protected:
   SceneEventRelayTest() {
+    GcRegister_Counter();
     counter = CreateWith<Counter>("Manager");
     zone = Create("Zone");
     zone->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Script.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scenario/ScenarioRegistration.h"
 #include "engine/scenario/ScenarioRunner.h"
 
 using namespace gc;
@@ -27,19 +28,23 @@ GC_REFLECT(Till, Script) { type.Field("total", &Till::total).Method("Pay", &Till
 
 namespace {
 
-// The scenario's objects come from a scene; this test builds its own through a step.
-const bool tillStep = [] {
-  ScenarioRegistry::AddStep("make-till", [](const Json&, ScenarioContext&) {
-    GameObject::Create("Till")->AddComponent<Till>();
-  });
-  return true;
-}();
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  ScenarioRunnerTest() {
+    RegisterScenarioTypes();
+    GcRegister_Till();
+    // The scenario's objects come from a scene; this test builds its own through a step.
+    ScenarioRegistry::AddStep("make-till", [](const Json&, ScenarioContext&) {
+      GameObject::Create("Till")->AddComponent<Till>();
+    });
+  }
+};
 
 Json Scenario(Json steps) { return Json{{"steps", std::move(steps)}}; }
 
 }  // namespace
 
-TEST(ScenarioRunner, PassingScenarioCountsItsChecks) {
+TEST_F(ScenarioRunnerTest, PassingScenarioCountsItsChecks) {
   auto report = ScenarioRunner::Run(Scenario(Json::parse(R"([
     {"do": "make-till"},
     {"do": "call", "object": "Till", "method": "Pay", "arg": 120},
@@ -53,7 +58,7 @@ TEST(ScenarioRunner, PassingScenarioCountsItsChecks) {
   EXPECT_EQ(report.passed, 3);
 }
 
-TEST(ScenarioRunner, FailuresNameFileStepExpectedAndGot) {
+TEST_F(ScenarioRunnerTest, FailuresNameFileStepExpectedAndGot) {
   auto report = ScenarioRunner::Run(Scenario(Json::parse(R"([
     {"do": "make-till"},
     {"do": "call", "object": "Till", "method": "Pay", "arg": 10},
@@ -68,7 +73,7 @@ TEST(ScenarioRunner, FailuresNameFileStepExpectedAndGot) {
   EXPECT_NE(report.failures[2].got.find("unknown check kind"), std::string::npos);
 }
 
-TEST(ScenarioRunner, EachFileStartsWithFreshSavedKeys) {
+TEST_F(ScenarioRunnerTest, EachFileStartsWithFreshSavedKeys) {
   auto first = ScenarioRunner::Run(Json::parse(R"({"prefs": {"CashReward": 7}, "steps": [
     {"check": "pref", "key": "CashReward", "equals": 7}]})"), "a.json");
   auto second = ScenarioRunner::Run(Scenario(Json::parse(R"([
@@ -76,7 +81,7 @@ TEST(ScenarioRunner, EachFileStartsWithFreshSavedKeys) {
   EXPECT_EQ(first.failed + second.failed, 0);
 }
 
-TEST(ScenarioFiles, ADeeplyNestedFileFailsNamingItselfInsteadOfCrashing) {
+TEST_F(ScenarioRunnerTest, ADeeplyNestedFileFailsNamingItselfInsteadOfCrashing) {
   auto path = std::filesystem::temp_directory_path() / ("gc_deep_scenario_" + std::to_string(::getpid()) + ".json");
   std::ofstream(path) << R"({"steps": [)" << std::string(30000, '[') << std::string(30000, ']') << "]}";
   ScenarioReport report = ScenarioRunner::RunFile(path.string());
@@ -87,7 +92,7 @@ TEST(ScenarioFiles, ADeeplyNestedFileFailsNamingItselfInsteadOfCrashing) {
   EXPECT_NE(report.failures[0].got.find("nest deeper than 256 levels"), std::string::npos) << report.failures[0].got;
 }
 
-TEST(ScenarioRunner, BadValuesFailTheirStepOrHeaderByNameAndTheRestStillRuns) {
+TEST_F(ScenarioRunnerTest, BadValuesFailTheirStepOrHeaderByNameAndTheRestStillRuns) {
   struct Case {
     const char* scenario;
     int step;  // 0: the header

@@ -54,6 +54,7 @@ namespace {
 class SceneTest : public test::TestWorld {
  protected:
   SceneTest() {
+    GcRegister_Probe();
     wakeOrder.clear();
     dir = fs::temp_directory_path() / ("gc_scene_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);

@@ -12,4 +12,6 @@ GC_REFLECT(CallRecorder, Script) {
       .Method("Throw", &CallRecorder::Throw);
 }
 
+void RegisterCallRecorder() { GC_REGISTER(CallRecorder); }
+
 }  // namespace gc::ui::test

@@ -28,10 +28,13 @@ class CallRecorder : public Script {
   void Throw() { throw std::runtime_error("recorder refused"); }
 };
 
+void RegisterCallRecorder();
+
 // A headless world with a 1280 x 720 screen and helpers that lay widgets out in pixels.
 class UiTest : public gc::test::TestWorld {
  protected:
   UiTest() {
+    RegisterCallRecorder();
     Screen::Reset();
     Screen::SetSize(1280, 720);
     Input::Reset();

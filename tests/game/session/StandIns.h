@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/core/Script.h"
+#include "game/session/HelicopterControls.h"
+#include "game/session/HeroControls.h"
 
 namespace gc::test {
 
-// Stand in for components of the modules built on this one, registered under their type names,
-// so the mission controller finds them as it would find the real ones.
-class HeroControlStandIn : public Script {};
-class HeliControlStandIn : public Script {};
+// Stand in for the components that the player and vehicle modules build on this one's interfaces.
+class HeroControlStandIn : public Script, public HeroControls {
+ public:
+  void StopHeroControls() override { SetEnabled(false); }
+};
+class HeliControlStandIn : public Script, public HelicopterControls {
+ public:
+  bool landed() const override { return false; }
+};
 
 }  // namespace gc::test

@@ -1,0 +1,21 @@
+// Actors: the one place where this module's types and kinds are registered. A new component
+// here is one GC_REGISTER line; docs/core.md says how.
+#include "game/actors/ActorRegistration.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/navigation/NavigationRegistration.h"
+#include "game/player/PlayerRegistration.h"
+
+namespace gc {
+
+void RegisterActorTypes() {
+  RegisterPlayerTypes();
+  RegisterNavigationTypes();
+  GC_REGISTER(CiviliansAI);
+  GC_REGISTER(EnemyBulletMover);
+  GC_REGISTER(EnemyFireGroundedRobot);
+  GC_REGISTER(EnemyRobotMover);
+  GC_REGISTER(EnemyRobotShooter);
+}
+
+}  // namespace gc

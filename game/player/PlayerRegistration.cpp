@@ -1,0 +1,22 @@
+// Player: the one place where this module's types and kinds are registered. A new component
+// here is one GC_REGISTER line; docs/core.md says how.
+#include "game/player/PlayerRegistration.h"
+
+#include "engine/core/Reflection.h"
+#include "game/combat/CombatRegistration.h"
+#include "game/session/SessionRegistration.h"
+#include "kits/touchinput/TouchInputRegistration.h"
+
+namespace gc {
+
+void RegisterPlayerTypes() {
+  RegisterCombatTypes();
+  RegisterTouchInputTypes();
+  GC_REGISTER(ButtonUpDownScript);
+  GC_REGISTER(FireChecker);
+  GC_REGISTER(GameControl);
+  GC_REGISTER(Gun);
+  GC_REGISTER(PlayerController);
+}
+
+}  // namespace gc

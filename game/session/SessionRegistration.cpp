@@ -1,0 +1,24 @@
+// Session: the one place where this module's types and kinds are registered. A new component
+// here is one GC_REGISTER line; docs/core.md says how.
+#include "game/session/SessionRegistration.h"
+
+#include "engine/core/Reflection.h"
+#include "kits/driving/DrivingRegistration.h"
+
+namespace gc {
+
+void RegisterSessionTypes() {
+  RegisterDrivingTypes();
+  GC_REGISTER(CamStats);
+  GC_REGISTER(DataHolderScript);
+  GC_REGISTER(FootWaterDetector);
+  GC_REGISTER(GameManager);
+  GC_REGISTER(LevelManager);
+  GC_REGISTER(LevelStats);
+  GC_REGISTER(LoadingHandler);
+  GC_REGISTER(TagDetector);
+  GC_REGISTER(UIManager);
+  GC_REGISTER(UnderwaterView);
+}
+
+}  // namespace gc

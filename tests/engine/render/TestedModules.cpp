@@ -1,0 +1,16 @@
+// The modules these tests load, registered as the game registers them (TestWorld calls this).
+#include "tests/support/TestWorld.h"
+
+#include "kits/driving/DrivingRegistration.h"
+#include "kits/fade/FadeRegistration.h"
+#include "kits/touchinput/TouchInputRegistration.h"
+
+namespace gc::test {
+
+void RegisterTestedModules() {
+  RegisterDrivingTypes();
+  RegisterFadeTypes();
+  RegisterTouchInputTypes();
+}
+
+}  // namespace gc::test
