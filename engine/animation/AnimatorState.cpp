@@ -11,20 +11,20 @@ namespace {
 // A frame longer than this many loops of a state fires each event this many times at most.
 constexpr int kMaxLoopsPerUpdate = 16;
 
-bool Passes(float t, float from, float to, bool inclusive) { return (t > from || (inclusive && t == from)) && t <= to; }
+bool Passes(double t, double from, double to, bool inclusive) { return (t > from || (inclusive && t == from)) && t <= to; }
 
 // Appends the events whose time lies in (from, to] (or [from, to] on a state's first advance),
 // once for every loop the span covers when the state loops.
-void CollectEvents(const AnimatorStateDef& state, float from, float to, bool inclusive, int layer,
+void CollectEvents(const AnimatorStateDef& state, double from, double to, bool inclusive, int layer,
                    std::vector<FiredAnimationEvent>& out) {
   if (!state.loop) {
     for (const AnimationEvent& e : state.events)
       if (Passes(e.time, from, to, inclusive)) out.push_back({&e, layer});
     return;
   }
-  float firstLoop = std::floor(from);
-  float lastLoop = std::fmin(std::floor(to), firstLoop + kMaxLoopsPerUpdate);
-  for (float loop = firstLoop; loop <= lastLoop; loop += 1.0f)
+  double firstLoop = std::floor(from);
+  double lastLoop = std::fmin(std::floor(to), firstLoop + kMaxLoopsPerUpdate);
+  for (double loop = firstLoop; loop <= lastLoop; loop += 1.0)
     for (const AnimationEvent& e : state.events)
       if (Passes(e.time + loop, from, to, inclusive)) out.push_back({&e, layer});
 }
@@ -181,7 +181,7 @@ const AnimatorStateDef& AnimatorState::Def(int layer, const Playing& playing) co
 
 AnimatorStateInfo AnimatorState::Info(int layer, const Playing& playing) const {
   const AnimatorStateDef& s = Def(layer, playing);
-  return {s.name, s.shortNameHash, s.fullPathHash, playing.time, s.length, s.speed * speed_, s.loop};
+  return {s.name, s.shortNameHash, s.fullPathHash, static_cast<float>(playing.time), s.length, s.speed * speed_, s.loop};
 }
 
 AnimatorStateInfo AnimatorState::GetCurrentAnimatorStateInfo(int layer) const {
@@ -241,7 +241,7 @@ void AnimatorState::UpdateLayer(int layer, float dt, std::vector<FiredAnimationE
 void AnimatorState::Advance(int layer, Playing& playing, float dt, std::vector<FiredAnimationEvent>* events) {
   const AnimatorStateDef& s = Def(layer, playing);
   playing.previousTime = playing.time;
-  playing.time += dt * s.speed / s.length;
+  playing.time += static_cast<double>(dt) * s.speed / s.length;
   if (events && !s.events.empty()) CollectEvents(s, playing.previousTime, playing.time, playing.fresh, layer, *events);
   playing.fresh = false;
 }
@@ -303,16 +303,16 @@ void AnimatorState::Start(int layer, const AnimatorTransitionDef& t) {
 
 // --- output ---
 
-float AnimatorState::Phase(const AnimatorStateDef& state, float normalizedTime) const {
-  if (state.loop) return normalizedTime - std::floor(normalizedTime);
-  return Mathf::Clamp01(normalizedTime);
+float AnimatorState::Phase(const AnimatorStateDef& state, double normalizedTime) const {
+  if (state.loop) return static_cast<float>(normalizedTime - std::floor(normalizedTime));
+  return Mathf::Clamp01(static_cast<float>(normalizedTime));
 }
 
 AnimatorStatePose AnimatorState::StatePose(int layer, const Playing& playing) const {
   const AnimatorStateDef& s = Def(layer, playing);
   AnimatorStatePose pose;
   pose.state = s.name;
-  pose.normalizedTime = playing.time;
+  pose.normalizedTime = static_cast<float>(playing.time);
   pose.phase = Phase(s, playing.time);
   pose.length = s.length;
   pose.loop = s.loop;

@@ -67,10 +67,12 @@ class AnimatorState {
     float f = 0.0f;
     int i = 0;
   };
+  // Normalised time is kept in double: whole loops plus the fraction of the current one, which a
+  // float would stop advancing after 2^24 loops (hours of an idle loop at 1 s a loop and more).
   struct Playing {
     int state = 0;
-    float time = 0.0f;
-    float previousTime = 0.0f;
+    double time = 0.0;
+    double previousTime = 0.0;
     bool fresh = true;  // entered and not advanced yet: events at the start time still fire
   };
   struct Layer {
@@ -87,7 +89,7 @@ class AnimatorState {
   const AnimatorStateDef& Def(int layer, const Playing& playing) const;
   AnimatorStateInfo Info(int layer, const Playing& playing) const;
   AnimatorStatePose StatePose(int layer, const Playing& playing) const;
-  float Phase(const AnimatorStateDef& state, float normalizedTime) const;
+  float Phase(const AnimatorStateDef& state, double normalizedTime) const;
 
   void UpdateLayer(int layer, float deltaTime, std::vector<FiredAnimationEvent>* events);
   void Advance(int layer, Playing& playing, float deltaTime, std::vector<FiredAnimationEvent>* events);

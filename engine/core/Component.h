@@ -51,6 +51,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool live_ = false;  // between an enable notice and its matching disable notice
+  bool destroyed_ = false;  // its destruction has begun: InternalDestroy runs once
 };
 
 // A component that can be switched on and off.

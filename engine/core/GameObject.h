@@ -115,6 +115,12 @@ class GameObject final : public Object {
   bool isTemplate_ = false;
   int sceneHandle_ = 0;
   size_t worldIndex_ = 0;
+  // How far its destruction has gone. A dying object's components no longer wake; one moved out
+  // to a living parent before its OnDestroy ran lives on (World::DestroyObjectNow).
+  enum class Teardown : unsigned char { None, Disabled, Destroyed };
+  Teardown teardown_ = Teardown::None;
+  bool requestedBeforeTeardown_ = false;  // Destroy() had been asked before the teardown began
+  bool teardownTarget_ = false;  // the object whose destruction was asked for: never saved
 };
 
 template <class T>

@@ -405,9 +405,11 @@ class TypeBuilder {
     f.typeName = ValueTraits<V>::Name();
     f.read = [getter, setter](Object* o, const Json& j, LoadContext& ctx) {
       T* t = static_cast<T*>(static_cast<Component*>(o));
-      V v = (t->*getter)();
-      ValueTraits<V>::Read(j, v, ctx);
-      ctx.Defer([t, setter, v] { (t->*setter)(v); });
+      // The value lives on the heap until the setter runs: reading a reference defers the
+      // lookup, and that deferred step writes into this value after the read returns.
+      auto v = std::make_shared<V>((t->*getter)());
+      ValueTraits<V>::Read(j, *v, ctx);
+      ctx.Defer([t, setter, v] { (t->*setter)(*v); });
     };
     f.write = [getter](const Object* o) {
       return ValueTraits<V>::Write((static_cast<const T*>(static_cast<const Component*>(o))->*getter)());

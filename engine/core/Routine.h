@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -7,6 +8,10 @@
 namespace gc {
 
 class RoutineScheduler;
+
+// A routine's id: its slot in the scheduler and that slot's own count of reuses, so a kept
+// handle of a stopped routine matches no later one for 2^32 reuses of its slot.
+using RoutineId = std::uint64_t;
 
 // A resumable routine: a C++20 coroutine that waits in game time, real time, frames or conditions.
 //   Routine Blink() { for (;;) { light->SetEnabled(!light->enabled()); co_await WaitForSeconds{0.5f}; } }
@@ -16,7 +21,7 @@ class Routine {
   struct promise_type {
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     std::exception_ptr error;
-    unsigned taskId = 0;  // the scheduler task this routine runs in
+    RoutineId taskId = 0;  // the scheduler task this routine runs in
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -106,7 +111,7 @@ struct WaitWhile {
 
 // What StartCoroutine returns: a handle for StopCoroutine.
 struct Coroutine {
-  unsigned id = 0;
+  RoutineId id = 0;
   explicit operator bool() const { return id != 0; }
 };
 

@@ -11,14 +11,13 @@
 namespace gc {
 namespace {
 
-constexpr unsigned kIndexBits = 22;
-constexpr unsigned kIndexMask = (1u << kIndexBits) - 1;
-unsigned runningTaskId = 0;
+RoutineId runningTaskId = 0;
 
-unsigned MakeId(size_t index, unsigned generation) {
-  return (generation << kIndexBits) | static_cast<unsigned>(index + 1);
+// The low 32 bits hold the slot index + 1 (never 0), the high 32 bits the slot's generation.
+RoutineId MakeId(size_t index, std::uint32_t generation) {
+  return (static_cast<RoutineId>(generation) << 32) | static_cast<RoutineId>(index + 1);
 }
-size_t IndexOf(unsigned id) { return (id & kIndexMask) - 1; }
+size_t IndexOf(RoutineId id) { return static_cast<size_t>(id & 0xffffffffu) - 1; }
 
 void LogUnknownMethodOnce(const std::string& typeName, const std::string& method) {
   static std::set<std::string> told;
@@ -26,9 +25,9 @@ void LogUnknownMethodOnce(const std::string& typeName, const std::string& method
   if (told.insert(key).second) Debug::LogError("delayed call of unknown method " + key);
 }
 
-template <class List>
-void PruneIds(std::vector<unsigned>& ids, const List& isLive) {
-  if (ids.size() > 16) std::erase_if(ids, [&](unsigned id) { return !isLive(id); });
+template <class Id, class List>
+void PruneIds(std::vector<Id>& ids, const List& isLive) {
+  if (ids.size() > 16) std::erase_if(ids, [&](Id id) { return !isLive(id); });
 }
 
 }  // namespace
@@ -40,9 +39,9 @@ RoutineScheduler::~RoutineScheduler() {
     if (t.id && t.root) t.root.destroy();
 }
 
-unsigned RoutineScheduler::currentTask() { return runningTaskId; }
+RoutineId RoutineScheduler::currentTask() { return runningTaskId; }
 
-RoutineScheduler::Task* RoutineScheduler::Find(unsigned id) {
+RoutineScheduler::Task* RoutineScheduler::Find(RoutineId id) {
   if (!id) return nullptr;
   size_t index = IndexOf(id);
   if (index >= tasks_.size() || tasks_[index].id != id) return nullptr;
@@ -55,7 +54,7 @@ RoutineScheduler::Task& RoutineScheduler::Current() {
   return *t;
 }
 
-unsigned RoutineScheduler::Start(Script* owner, Routine routine) {
+RoutineId RoutineScheduler::Start(Script* owner, Routine routine) {
   Routine::Handle root = routine.Release();
   if (!root) return 0;
   size_t index;
@@ -66,33 +65,33 @@ unsigned RoutineScheduler::Start(Script* owner, Routine routine) {
     index = tasks_.size();
     tasks_.emplace_back();
   }
-  generation_ = (generation_ + 1) & ((1u << (32 - kIndexBits)) - 1);
-  if (generation_ == 0) generation_ = 1;
-  unsigned id = MakeId(index, generation_);
   Task& t = tasks_[index];
+  std::uint32_t generation = t.generation + 1;
+  RoutineId id = MakeId(index, generation);
   t = Task{};
   t.id = id;
+  t.generation = generation;
   t.owner = owner;
   t.ownerHandle = owner->handle();
   t.root = root;
   t.resumeAt = root;
   root.promise().taskId = id;
   ++liveTasks_;
-  PruneIds(owner->routineIds_, [this](unsigned i) { return Find(i) != nullptr; });
+  PruneIds(owner->routineIds_, [this](RoutineId i) { return Find(i) != nullptr; });
   owner->routineIds_.push_back(id);
   Resume(t);
   return Find(id) ? id : 0;
 }
 
 void RoutineScheduler::Resume(Task& task) {
-  unsigned id = task.id;
+  RoutineId id = task.id;
   if (!task.ownerHandle->object) {
     Release(task);
     return;
   }
   std::coroutine_handle<> h = std::exchange(task.resumeAt, {});
   if (!h) return;
-  unsigned previous = std::exchange(runningTaskId, id);
+  RoutineId previous = std::exchange(runningTaskId, id);
   task.running = true;
   h.resume();  // may start routines and grow tasks_: look the task up again afterwards
   runningTaskId = previous;
@@ -128,7 +127,7 @@ void RoutineScheduler::Release(Task& task) {
   --liveTasks_;
 }
 
-void RoutineScheduler::Stop(unsigned id) {
+void RoutineScheduler::Stop(RoutineId id) {
   Task* t = Find(id);
   if (!t) return;
   if (t->running) t->stopRequested = true;  // freed when it next suspends
@@ -136,9 +135,9 @@ void RoutineScheduler::Stop(unsigned id) {
 }
 
 void RoutineScheduler::StopAllOf(Script* owner) {
-  std::vector<unsigned> ids;
+  std::vector<RoutineId> ids;
   ids.swap(owner->routineIds_);
-  for (unsigned id : ids)
+  for (RoutineId id : ids)
     if (Task* t = Find(id); t && t->owner == owner) Stop(id);
 }
 
@@ -196,7 +195,7 @@ void RoutineScheduler::RunDueTimers(TimerQueue<Timer>& queue, double now) {
 void RoutineScheduler::RunFrame() {
   RunDueTimers(gameTimers_, clock_.time);
   RunDueTimers(realTimers_, clock_.unscaledTime);
-  std::vector<std::pair<unsigned, unsigned>> frame;
+  std::vector<std::pair<RoutineId, unsigned>> frame;
   frame.swap(nextFrame_);
   for (auto [id, seq] : frame)
     if (Task* t = Find(id); t && t->waitSeq == seq && !t->running) Resume(*t);
@@ -206,22 +205,27 @@ void RoutineScheduler::RunFrame() {
     for (auto& c : waiting) {
       Task* t = Find(c.task);
       if (!t || t->waitSeq != c.seq) continue;
-      bool holds;
+      Script* owner = t->owner;
+      bool holds = false;
+      bool failed = false;
       try {
         holds = c.condition();
       } catch (const std::exception& e) {
-        LogScriptException(t->owner, "routine condition", e.what());
-        Release(*t);
-        continue;
+        LogScriptException(owner, "routine condition", e.what());
+        failed = true;
       }
-      if (holds == c.resumeWhen) Resume(*t);
+      // The condition may have started or stopped routines: the list may have moved.
+      t = Find(c.task);
+      if (!t || t->waitSeq != c.seq) continue;
+      if (failed) Release(*t);
+      else if (holds == c.resumeWhen) Resume(*t);
       else conditions_.push_back(std::move(c));
     }
   }
 }
 
 void RoutineScheduler::RunFixedStep() {
-  std::vector<std::pair<unsigned, unsigned>> step;
+  std::vector<std::pair<RoutineId, unsigned>> step;
   step.swap(fixedStep_);
   for (auto [id, seq] : step)
     if (Task* t = Find(id); t && t->waitSeq == seq && !t->running) Resume(*t);
@@ -260,7 +264,8 @@ void RoutineScheduler::Invoke(Script* owner, const std::string& method, double d
   gameTimers_.Push(at, {at, call.seq, call.id, true});
 }
 
-void RoutineScheduler::RunInvoke(unsigned id, unsigned seq, double scheduled) {
+void RoutineScheduler::RunInvoke(RoutineId invokeId, unsigned seq, double scheduled) {
+  auto id = static_cast<unsigned>(invokeId);
   if (id == 0 || id > calls_.size()) return;
   DelayedCall* call = &calls_[id - 1];
   if (call->id != id || call->seq != seq) return;

@@ -23,8 +23,8 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  unsigned Start(Script* owner, Routine routine);
-  void Stop(unsigned id);
+  RoutineId Start(Script* owner, Routine routine);
+  void Stop(RoutineId id);
   void StopAllOf(Script* owner);
 
   // Called by the awaitables with the coroutine to resume.
@@ -44,11 +44,12 @@ class RoutineScheduler {
   bool IsInvoking(const Script* owner, const std::string* method) const;
 
   size_t runningRoutines() const { return liveTasks_; }
-  static unsigned currentTask();
+  static RoutineId currentTask();
 
  private:
   struct Task {
-    unsigned id = 0;  // 0 = free slot
+    RoutineId id = 0;  // 0 = free slot
+    std::uint32_t generation = 0;  // reuses of this slot
     Script* owner = nullptr;
     std::shared_ptr<ObjectHandle> ownerHandle;
     Routine::Handle root;
@@ -60,11 +61,11 @@ class RoutineScheduler {
   struct Timer {
     double time;
     unsigned seq;
-    unsigned task;  // task id, or invoke id when `isInvoke`
+    RoutineId task;  // task id, or invoke id when `isInvoke`
     bool isInvoke;
   };
   struct Condition {
-    unsigned task;
+    RoutineId task;
     unsigned seq;
     std::function<bool()> condition;
     bool resumeWhen;
@@ -78,23 +79,22 @@ class RoutineScheduler {
     unsigned seq = 0;
   };
 
-  Task* Find(unsigned id);
+  Task* Find(RoutineId id);
   Task& Current();
   unsigned Park(std::coroutine_handle<> h);
   void Resume(Task& task);
   void Finish(Task& task);
   void Release(Task& task);
   void RunDueTimers(TimerQueue<Timer>& queue, double now);
-  void RunInvoke(unsigned id, unsigned seq, double scheduled);
+  void RunInvoke(RoutineId id, unsigned seq, double scheduled);
 
   Clock& clock_;
   std::vector<Task> tasks_;
   std::vector<unsigned> freeTasks_;
-  unsigned generation_ = 1;
   size_t liveTasks_ = 0;
   unsigned seq_ = 1;
   TimerQueue<Timer> gameTimers_, realTimers_;
-  std::vector<std::pair<unsigned, unsigned>> nextFrame_, fixedStep_;  // (task, seq)
+  std::vector<std::pair<RoutineId, unsigned>> nextFrame_, fixedStep_;  // (task, seq)
   std::vector<Condition> conditions_;
   std::vector<DelayedCall> calls_;
   std::vector<unsigned> freeCalls_;

@@ -69,7 +69,7 @@ class Script : public Behaviour {
   friend class World;
   friend class RoutineScheduler;
   size_t updateSlot_ = SIZE_MAX;
-  std::vector<unsigned> routineIds_;
+  std::vector<RoutineId> routineIds_;
   std::vector<unsigned> invokeIds_;
   bool started_ = false;
   bool startPending_ = false;

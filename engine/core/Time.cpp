@@ -14,6 +14,7 @@ float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return C().inFixedStep ? C().fixedTime : C().time; }
 float Time::deltaTime() { return static_cast<float>(C().inFixedStep ? C().fixedDeltaTime : C().deltaTime); }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
+double Time::fixedTimeAsDouble() { return C().fixedTime; }
 float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0.0001f) || !std::isfinite(seconds)) {

@@ -22,6 +22,7 @@ class Time {
   static bool inFixedTimeStep();
   // Time as double, for schedulers that must not lose precision in long runs.
   static double timeAsDouble();
+  static double fixedTimeAsDouble();
   static double unscaledTimeAsDouble();
 };
 

@@ -178,7 +178,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   MarkDirty();
-  if (!gameObject()->isTemplate()) World::current().RefreshActivation(gameObject());
+  if (!gameObject()->isTemplate()) World::current().OnReparented(gameObject());
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }

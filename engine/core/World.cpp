@@ -23,10 +23,11 @@ World::World() : routines_(std::make_unique<RoutineScheduler>(clock_)), previous
 World::~World() {
   tearingDown_ = true;
   // Every object goes first (their OnDestroy may still use services), then the services.
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (GameObject* go = objects_[i]; go && !go->transform()->parent()) DestroyObjectNow(go, graveyard);
-  graveyard.clear();
+  {
+    DestroyPass pass(*this);
+    for (size_t i = 0; i < objects_.size(); ++i)
+      if (GameObject* go = objects_[i]; go && !go->transform()->parent()) DestroyObjectNow(go);
+  }
   routines_.reset();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   currentWorld = previous_;
@@ -50,6 +51,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   go->transform_ = transform.get();
   go->components_.push_back(std::move(transform));
   go->sceneHandle_ = buildingScene_ ? buildingScene_ : activeScene_;
+  if (unloadingScene_ && go->sceneHandle_ == unloadingScene_) go->sceneHandle_ = kNoScene;
   go->isTemplate_ = go->sceneHandle_ == kTemplateScene;
   go->worldIndex_ = objects_.size();
   objects_.push_back(go);
@@ -58,6 +60,11 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     parent->children_.push_back(go->transform_);
     go->sceneHandle_ = parent->gameObject()->sceneHandle_;
     go->isTemplate_ = parent->gameObject()->isTemplate_;
+    // Made under a dying object: it dies with it unless a hook moves it out.
+    if (parent->gameObject()->teardown_ != GameObject::Teardown::None) {
+      go->teardown_ = GameObject::Teardown::Disabled;
+      go->destroyRequested_ = true;
+    }
   }
   go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
   go->transform_->awoken_ = true;
@@ -69,81 +76,175 @@ void World::RequestDestroy(Object* object, float delay) {
     delayedDestroys_.push_back({clock_.time + delay, Ref<Object>(object)});
     return;
   }
-  if (object->destroyRequested_) return;
+  // A dying object is queued even so: should a hook move it out and save it, it still goes.
+  auto* go = dynamic_cast<GameObject*>(object);
+  bool dying = go && go->teardown_ != GameObject::Teardown::None;
+  if (object->destroyRequested_ && !dying) return;
   object->destroyRequested_ = true;
   destroyQueue_.emplace_back(object);
 }
 
 void World::DestroyImmediate(Object* object) {
-  RequestDestroy(object, 0.0f);
-  ProcessDestroyQueue();
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object); go && go->teardown_ != GameObject::Teardown::None) {
+    RequestDestroy(go, 0.0f);
+    return;
+  }
+  DestroyPass pass(*this);
+  DestroyNow(object);
+}
+
+World::DestroyPass::DestroyPass(World& world) : world_(world) { ++world_.destroyDepth_; }
+
+World::DestroyPass::~DestroyPass() {
+  if (--world_.destroyDepth_ > 0) return;
+  while (!world_.graveyard_.empty() || !world_.componentGraveyard_.empty()) {
+    auto objects = std::move(world_.graveyard_);
+    auto components = std::move(world_.componentGraveyard_);
+    world_.graveyard_.clear();
+    world_.componentGraveyard_.clear();
+  }
 }
 
 void World::ProcessDestroyQueue() {
-  double now = clock_.time;
-  if (!delayedDestroys_.empty()) {
-    auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                     [now](const PendingDestroy& p) { return p.time > now + 1e-7; });
-    std::vector<PendingDestroy> fire(due, delayedDestroys_.end());
-    delayedDestroys_.erase(due, delayedDestroys_.end());
-    for (auto& p : fire)
-      if (Object* o = p.object.get()) RequestDestroy(o, 0.0f);
-  }
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  while (!destroyQueue_.empty()) {
-    std::vector<Ref<Object>> batch;
-    batch.swap(destroyQueue_);
-    for (auto& ref : batch) {
-      Object* o = ref.get();
-      if (!o) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o)) {
-        DestroyObjectNow(go, graveyard);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        if (dynamic_cast<Transform*>(c)) {
-          Debug::LogError("cannot destroy the Transform of \"" + c->gameObject()->path() +
-                          "\"; destroy the object instead");
-          c->destroyRequested_ = false;
-          continue;
-        }
-        DestroyComponentNow(c);
-      }
+  {
+    DestroyPass pass(*this);
+    double now = clock_.time;
+    if (!delayedDestroys_.empty()) {
+      auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                       [now](const PendingDestroy& p) { return p.time > now + 1e-7; });
+      std::vector<PendingDestroy> fire(due, delayedDestroys_.end());
+      delayedDestroys_.erase(due, delayedDestroys_.end());
+      for (auto& p : fire)
+        if (Object* o = p.object.get()) RequestDestroy(o, 0.0f);
+    }
+    while (!destroyQueue_.empty()) {
+      std::vector<Ref<Object>> batch;
+      batch.swap(destroyQueue_);
+      for (auto& ref : batch)
+        if (Object* o = ref.get()) DestroyNow(o);
     }
   }
-  graveyard.clear();
-  if (freeObjectSlots_ > 64 && freeObjectSlots_ * 2 > objects_.size()) {
+  if (destroyDepth_ == 0 && freeObjectSlots_ > 64 && freeObjectSlots_ * 2 > objects_.size()) {
     std::erase(objects_, nullptr);
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
     freeObjectSlots_ = 0;
   }
 }
 
-void World::DestroyObjectNow(GameObject* go, std::vector<std::unique_ptr<GameObject>>& graveyard) {
-  std::vector<GameObject*> subtree;
-  CollectSubtree(go, subtree);
-  bool live = IsLive(go);
-  if (live) {
-    for (GameObject* o : subtree) {
-      o->destroyRequested_ = true;
-      if (!o->activeInHierarchy_) continue;
-      for (size_t i = 0; i < o->components_.size(); ++i) {
-        Component* c = o->components_[i].get();
-        Deactivate(c);
-        if (auto* s = dynamic_cast<Script*>(c)) routines_->StopAllOf(s);
-      }
+void World::DestroyNow(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Debug::LogError("cannot destroy the Transform of \"" + c->gameObject()->path() +
+                      "\"; destroy the object instead");
+      c->destroyRequested_ = false;
+      return;
     }
+    DestroyComponentNow(c);
   }
-  for (GameObject* o : subtree)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      c->destroyRequested_ = true;
-      if (live || c->awoken_) c->InternalDestroy();
-    }
-  go->transform_->DetachFromParent();
-  for (GameObject* o : subtree) {
+}
+
+// Hooks run over the hierarchy as the hooks themselves leave it: first OnDisable (and routines
+// stop) for the object and everything under it, then OnDestroy, parents before children. A child
+// a hook moves to a living parent before its own OnDestroy lives on (Rescue); objects made or
+// moved under a dying one during the hooks die with it.
+void World::DestroyObjectNow(GameObject* go) {
+  if (go->teardown_ != GameObject::Teardown::None) return;  // its own destruction finishes it
+  DestroyPass pass(*this);
+  bool live = IsLive(go);
+  Ref<GameObject> root(go);
+  std::vector<Ref<GameObject>> stack{root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back().get();
+    stack.pop_back();
+    if (!o || o->teardown_ != GameObject::Teardown::None) continue;
+    GameObject* parent = o->parentObject();
+    if (o != root.get() && (!parent || parent->teardown_ == GameObject::Teardown::None)) continue;  // moved out
+    DisableForTeardown(o, live);
+    o->teardownTarget_ = o == root.get();
+    const auto& children = o->transform_->children_;
+    for (size_t k = children.size(); k-- > 0;) stack.emplace_back(children[k]->gameObject());
+  }
+  std::vector<Ref<GameObject>> destroyed;
+  if (root) RunDestroyHooks(go, live, destroyed);
+  // What the hooks put under a destroyed object, or under one a hook moved after its OnDestroy.
+  for (bool more = true; more;) {
+    std::vector<Ref<GameObject>> late;
+    for (const Ref<GameObject>& ref : destroyed)
+      for (Transform* child : ref->transform_->children_)
+        if (child->gameObject()->teardown_ != GameObject::Teardown::Destroyed) late.emplace_back(child->gameObject());
+    more = !late.empty();
+    for (const Ref<GameObject>& ref : late)
+      if (ref && ref->teardown_ != GameObject::Teardown::Destroyed) RunDestroyHooks(ref.get(), live, destroyed);
+  }
+  for (const Ref<GameObject>& ref : destroyed) {
+    GameObject* o = ref.get();
+    if (Transform* parent = o->transform_->parent_; parent && parent->gameObject()->teardown_ != GameObject::Teardown::Destroyed)
+      o->transform_->DetachFromParent();
+  }
+  for (const Ref<GameObject>& ref : destroyed) {
+    GameObject* o = ref.get();
     for (auto& c : o->components_) c->handle_->object = nullptr;
     o->handle_->object = nullptr;
     RemoveObjectRecord(o);
-    graveyard.emplace_back(o);
+    graveyard_.emplace_back(o);
+  }
+}
+
+void World::DisableForTeardown(GameObject* o, bool live) {
+  o->teardown_ = GameObject::Teardown::Disabled;
+  o->requestedBeforeTeardown_ = o->destroyRequested_;
+  o->destroyRequested_ = true;
+  if (!live || !o->activeInHierarchy_) return;
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
+    Deactivate(c);
+    if (auto* s = dynamic_cast<Script*>(c)) routines_->StopAllOf(s);
+  }
+}
+
+void World::RunDestroyHooks(GameObject* top, bool live, std::vector<Ref<GameObject>>& destroyed) {
+  std::vector<Ref<GameObject>> stack{Ref<GameObject>(top)};
+  while (!stack.empty()) {
+    GameObject* o = stack.back().get();
+    stack.pop_back();
+    if (!o || o->teardown_ == GameObject::Teardown::Destroyed) continue;
+    GameObject* parent = o->parentObject();
+    if (o != top && (!parent || parent->teardown_ != GameObject::Teardown::Destroyed)) continue;  // moved out
+    if (o->teardown_ == GameObject::Teardown::None) DisableForTeardown(o, live);  // joined during the hooks
+    o->teardown_ = GameObject::Teardown::Destroyed;
+    destroyed.emplace_back(o);
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      c->destroyRequested_ = true;
+      if (live || c->awoken_) c->InternalDestroy();
+    }
+    const auto& children = o->transform_->children_;
+    for (size_t k = children.size(); k-- > 0;) stack.emplace_back(children[k]->gameObject());
+  }
+}
+
+// Objects whose own destruction was asked for (and what is under them) are never saved.
+void World::Rescue(GameObject* go) {
+  std::vector<Ref<GameObject>> saved;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->teardown_ != GameObject::Teardown::Disabled || o->teardownTarget_) continue;
+    o->teardown_ = GameObject::Teardown::None;
+    o->destroyRequested_ = o->requestedBeforeTeardown_;
+    saved.emplace_back(o);
+    const auto& children = o->transform_->children_;
+    for (size_t k = children.size(); k-- > 0;) stack.push_back(children[k]->gameObject());
+  }
+  for (const Ref<GameObject>& ref : saved) {
+    if (!ref || !ref->activeInHierarchy_) continue;
+    for (size_t i = 0; i < ref->components_.size(); ++i) WakeComponent(ref->components_[i].get());
   }
 }
 
@@ -155,15 +256,22 @@ void World::RemoveObjectRecord(GameObject* go) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  DestroyPass pass(*this);
   GameObject* go = c->gameObject_;
+  Ref<GameObject> owner(go);
+  // Marked first: a hook here that destroys the object skips this component.
+  c->destroyed_ = true;
+  c->destroyRequested_ = true;
   Deactivate(c);
   if (auto* s = dynamic_cast<Script*>(c)) routines_->StopAllOf(s);
   c->InternalDestroy();
   c->handle_->object = nullptr;
+  if (!owner || go->teardown_ != GameObject::Teardown::None) return;  // freed with its object
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) {
-    std::unique_ptr<Component> dead = std::move(*it);
+    componentGraveyard_.push_back(std::move(*it));
     list.erase(it);
   }
 }
@@ -172,9 +280,11 @@ void World::DestroyComponentNow(Component* c) {
 // Scenes
 
 void World::MarkDontDestroyOnLoad(GameObject* root) {
+  bool ofNoScene = root->sceneHandle_ == kNoScene;
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   for (GameObject* o : subtree) o->sceneHandle_ = kDontDestroyOnLoadScene;
+  if (ofNoScene) WakeTree(root);  // made while a scene unloaded, and kept after all
 }
 
 void World::BeginBuildingScene(int handle) { buildingScene_ = handle; }
@@ -208,10 +318,24 @@ void World::WakeScene(int handle) {
 }
 
 void World::DestroySceneNow(int handle) {
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  for (GameObject* root : RootObjectsOf(handle))
-    if (root->handle_->object) DestroyObjectNow(root, graveyard);
-  graveyard.clear();
+  DestroyPass pass(*this);
+  int outer = std::exchange(unloadingScene_, handle);
+  // Again while hooks leave roots behind (a child moved out to the top of the scene).
+  for (bool more = true; more;) {
+    more = false;
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* go : RootObjectsOf(handle))
+      if (go->teardown_ == GameObject::Teardown::None) roots.emplace_back(go);
+    for (const Ref<GameObject>& root : roots) {
+      if (!root || root->sceneHandle_ != handle || root->transform_->parent()) continue;
+      DestroyObjectNow(root.get());
+      more = true;
+    }
+  }
+  unloadingScene_ = outer;
+  if (outer) return;
+  for (GameObject* orphan : RootObjectsOf(kNoScene))
+    if (orphan->teardown_ == GameObject::Teardown::None) DestroyObjectNow(orphan);
 }
 
 std::vector<GameObject*> World::RootObjectsOf(int handle) const {
@@ -226,7 +350,9 @@ std::vector<GameObject*> World::RootObjectsOf(int handle) const {
 
 void World::WakeComponent(Component* c) {
   GameObject* go = c->gameObject_;
-  if (!IsLive(go) || !go->activeInHierarchy_ || c->destroyRequested_) return;
+  if (!IsLive(go) || !go->activeInHierarchy_ || c->destroyRequested_ ||
+      go->teardown_ != GameObject::Teardown::None)
+    return;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->InternalAwake();
@@ -261,6 +387,13 @@ void World::RefreshActivation(GameObject* root) {
       }
     }
   }
+}
+
+void World::OnReparented(GameObject* go) {
+  Transform* parent = go->transform_->parent();
+  bool parentDying = parent && parent->gameObject()->teardown_ != GameObject::Teardown::None;
+  if (go->teardown_ == GameObject::Teardown::Disabled && !parentDying) Rescue(go);
+  RefreshActivation(go);
 }
 
 void World::OnBehaviourEnabledChanged(Component* c) {
@@ -353,6 +486,7 @@ int World::AddSystem(LoopPhase phase, int order, std::string name, std::function
   int id = nextSystemId_++;
   auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const System& s) { return o < s.order; });
   list.insert(at, System{id, order, std::move(name), std::move(run)});
+  ++systemsAdded_;
   return id;
 }
 
@@ -362,17 +496,23 @@ void World::RemoveSystem(int id) {
       if (s.id == id) s.run = nullptr;
 }
 
+// Each system runs once a pass, in order. One added while the phase runs takes its turn in this
+// pass: at its place if that is still to come, else right after the system running now.
 void World::RunPhase(LoopPhase phase) {
   auto& list = systems_[static_cast<int>(phase)];
+  unsigned pass = ++systemPass_;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].run) continue;
+    if (!list[i].run || list[i].ranInPass == pass) continue;
+    list[i].ranInPass = pass;
     auto run = list[i].run;  // a system may add or remove systems while it runs
     std::string name = list[i].name;
+    unsigned added = systemsAdded_;
     try {
       run();
     } catch (const std::exception& e) {
       Debug::LogException("system " + name, e.what());
     }
+    if (systemsAdded_ != added) i = SIZE_MAX;  // the list moved: look again from its start
   }
   std::erase_if(list, [](const System& s) { return !s.run; });
 }

@@ -42,6 +42,9 @@ class World {
   // --- objects ---
   GameObject* CreateGameObject(std::string name, Transform* parent);
   void RequestDestroy(Object* object, float delay);
+  // Destroys the object (and its children) or the component now; other requests stay queued.
+  // Hooks may call it on anything: memory is freed when the outermost destruction ends. On an
+  // object already being destroyed it returns at once (its destruction finishes it).
   void DestroyImmediate(Object* object);
   // Runs the deferred destruction of this frame (end of frame).
   void ProcessDestroyQueue();
@@ -74,6 +77,9 @@ class World {
   int NewSceneHandle() { return nextSceneHandle_++; }
   static constexpr int kDontDestroyOnLoadScene = -1;
   static constexpr int kTemplateScene = -2;
+  // Objects made with no parent while the active scene unloads: never awake, never found, and
+  // destroyed at the end of that unload.
+  static constexpr int kNoScene = -3;
   void MarkDontDestroyOnLoad(GameObject* root);
   // Objects of a scene under construction exist but do not wake and are not found.
   void BeginBuildingScene(int handle);
@@ -87,15 +93,19 @@ class World {
   bool isBuildingScene() const { return buildingScene_ != 0; }
   // Wakes every object of the built scene, in creation order.
   void WakeScene(int handle);
-  // Destroys every object of the scene now (OnDisable/OnDestroy run).
+  // Destroys every object of the scene now (OnDisable/OnDestroy run), also roots its hooks
+  // move out of others; objects the hooks make with no parent belong to no scene and go too.
   void DestroySceneNow(int handle);
   std::vector<GameObject*> RootObjectsOf(int handle) const;
   bool IsLive(const GameObject* go) const {
-    return go->sceneHandle() != kTemplateScene && go->sceneHandle() != buildingScene_;
+    return go->sceneHandle() != kTemplateScene && go->sceneHandle() != kNoScene &&
+           go->sceneHandle() != buildingScene_;
   }
 
   // --- lifecycle, called by GameObject and Behaviour ---
   void RefreshActivation(GameObject* root);
+  // After a change of parent: an object moved out of a dying one lives on; then activation.
+  void OnReparented(GameObject* go);
   void OnBehaviourEnabledChanged(Component* c);
   void WakeComponent(Component* c);
 
@@ -144,13 +154,28 @@ class World {
     int order;
     std::string name;
     std::function<void()> run;
+    unsigned ranInPass = 0;
   };
   struct PendingDestroy {
     double time;
     Ref<Object> object;
   };
 
-  void DestroyObjectNow(GameObject* go, std::vector<std::unique_ptr<GameObject>>& graveyard);
+  // Frees what destruction took apart once the outermost destruction ends, so hooks that
+  // destroy objects never leave a caller holding freed memory.
+  class DestroyPass {
+   public:
+    explicit DestroyPass(World& world);
+    ~DestroyPass();
+
+   private:
+    World& world_;
+  };
+  void DestroyNow(Object* object);
+  void DestroyObjectNow(GameObject* go);
+  void DisableForTeardown(GameObject* go, bool live);
+  void RunDestroyHooks(GameObject* root, bool live, std::vector<Ref<GameObject>>& destroyed);
+  void Rescue(GameObject* go);
   void DestroyComponentNow(Component* c);
   void Deactivate(Component* c);
   void CompactUpdatables();
@@ -161,12 +186,18 @@ class World {
   std::vector<GameObject*> objects_;  // owned; null slots are free
   size_t freeObjectSlots_ = 0;
   std::vector<Ref<Object>> destroyQueue_;
+  int destroyDepth_ = 0;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  int unloadingScene_ = 0;
   std::vector<PendingDestroy> delayedDestroys_;
   std::vector<Script*> updatables_;
   size_t nullUpdatables_ = 0;
   std::vector<Ref<Script>> pendingStarts_;
   std::vector<System> systems_[static_cast<int>(LoopPhase::Count)];
   int nextSystemId_ = 1;
+  unsigned systemPass_ = 0;
+  unsigned systemsAdded_ = 0;
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<std::type_index> serviceOrder_;
   int activeScene_ = 1;

@@ -286,7 +286,10 @@ void PhysicsScene::Step() {
 void PhysicsScene::Interpolate() {
   float fixed = Time::fixedDeltaTime();
   if (!(fixed > 0.0f)) return;
-  float alpha = std::clamp((Time::time() - Time::fixedTime()) / fixed, 0.0f, 1.0f);
+  // The difference of two clock readings in double: in float it falls to steps of whole
+  // milliseconds after a few hours of play, and bodies judder between fixed steps.
+  double since = Time::timeAsDouble() - Time::fixedTimeAsDouble();
+  float alpha = std::clamp(static_cast<float>(since / fixed), 0.0f, 1.0f);
   for (const Ref<Rigidbody>& ref : bodies_) {
     Rigidbody* rb = ref.get();
     if (!rb || !rb->body_ || rb->interpolation_ == RigidbodyInterpolation::None || rb->isKinematic()) continue;

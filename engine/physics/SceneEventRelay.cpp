@@ -41,6 +41,7 @@ bool SceneEventRelay::Accepts(Collider* other) const {
   // The entering thing is the body's object when the collider belongs to one.
   GameObject* body = other->attachedRigidbody() ? other->attachedRigidbody()->gameObject() : other->gameObject();
   if (!triggerTag.empty() && !body->CompareTag(triggerTag) && !other->CompareTag(triggerTag)) return false;
+  if (triggerObject.isDangling()) return false;  // the one object it waited for is gone
   if (triggerObject && triggerObject.get() != body && triggerObject.get() != other->gameObject()) return false;
   return true;
 }

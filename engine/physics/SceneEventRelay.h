@@ -15,7 +15,7 @@ namespace gc {
 class SceneEventRelay : public Script {
  public:
   std::string triggerTag;       // empty: any
-  Ref<GameObject> triggerObject;  // null: any
+  Ref<GameObject> triggerObject;  // null: any; once destroyed: none
   bool once = false;            // the trigger fires at most once
   float delay = 0.0f;           // afterDelay fires this long after each enable
   BindingList onTriggerEnter;

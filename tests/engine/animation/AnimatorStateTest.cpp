@@ -166,6 +166,17 @@ TEST(AnimatorState, EventsFireAtTheirTimeOncePerPass) {
   EXPECT_EQ(a.Step(2.0f), Names({"Step", "Step"})) << "a long frame covering two loops fires twice";
 }
 
+TEST(AnimatorState, ALoopingStateKeepsTimeAndEventsAfter2To24Loops) {
+  // 2^24 loops of a one-second idle is about 194 days; at 0.05 s a loop it is ten days of play.
+  AnimatorRun a;
+  a.state.Play("Idle", 0, 16777216.0f);
+  EXPECT_EQ(a.Run(2.0f), Names({"Step", "Step"}));
+  a.Step(0.25f);
+  AnimatorPose pose;
+  a.state.GetPose(pose);
+  EXPECT_NEAR(pose.layers[0].current.phase, 0.25f, 0.02f);
+}
+
 TEST(AnimatorState, EventsAtStateStartAndEndFireOnEntryAndCarryTheirArgument) {
   AnimatorRun a;
   a.state.SetTrigger("Wave");

@@ -187,3 +187,43 @@ TEST_F(RoutineTest, FixedUpdateSeesFixedDeltaTime) {
   EXPECT_FLOAT_EQ(f->seen, 0.02f);
   EXPECT_NEAR(f->steps, 50, 1);
 }
+
+TEST_F(RoutineTest, AConditionThatStartsRoutinesResumesItsOwnRoutine) {
+  // Starting routines from a condition grows the scheduler's list while it checks conditions.
+  auto* t = CreateWith<Ticker>();
+  for (bool until : {true, false}) {
+    SCOPED_TRACE(until ? "WaitUntil" : "WaitWhile");
+    int checks = 0;
+    int done = 0;
+    std::function<bool()> ready = [t, &checks] {
+      if (++checks < 2) return false;
+      for (int i = 0; i < 64; ++i) t->StartCoroutine(t->CountEvery(10.0f));
+      return true;
+    };
+    t->StartCoroutine([](bool waitUntil, std::function<bool()> isReady, int* d) -> Routine {
+      // Named awaitables: GCC 12 frees a temporary awaited in one branch of an if twice.
+      WaitUntil until{isReady};
+      WaitWhile whileNot{[isReady] { return !isReady(); }};
+      if (waitUntil) co_await until;
+      else co_await whileNot;
+      ++*d;
+    }(until, ready, &done));
+    Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(checks, 2);
+    t->StopAllCoroutines();
+  }
+}
+
+TEST_F(RoutineTest, AKeptHandleOfAStoppedRoutineNeverStopsALaterOne) {
+  auto* t = CreateWith<Ticker>();
+  Coroutine old = t->StartCoroutine(t->CountEvery(1.0f));
+  t->StopCoroutine(old);
+  // Every new routine takes the freed slot again; the old handle must match none of them.
+  for (int i = 0; i < 3000; ++i) {
+    Coroutine fresh = t->StartCoroutine(t->CountEvery(1.0f));
+    t->StopCoroutine(old);
+    ASSERT_EQ(world().routines().runningRoutines(), 1u) << "after " << i << " reuses of the slot";
+    t->StopCoroutine(fresh);
+  }
+}

@@ -111,5 +111,23 @@ TEST_F(PhysicsComponents, BadColliderIsLoggedWithTheObjectPath) {
   EXPECT_EQ(crate->transform()->position().y, 0.0f) << "left out of the step";
 }
 
+TEST_F(PhysicsComponents, InterpolationStaysSmoothAfterTwoDaysOfPlay) {
+  world().clock().time = world().clock().fixedTime = 2 * 86400.0;
+  frameSeconds = 1.0 / 144.0;  // most frames fall between fixed steps
+  GameObject* ball = Ball("Ball", {0, 5, 0});
+  auto* body = ball->GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
+  body->SetVelocity({1, 0, 0});
+  Frames(10);
+  float last = ball->transform()->position().x;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    float x = ball->transform()->position().x;
+    EXPECT_NEAR(x - last, frameSeconds, 0.5 * frameSeconds) << "frame " << i;
+    last = x;
+  }
+}
+
 }  // namespace
 }  // namespace gc::test

@@ -130,3 +130,20 @@ TEST_F(SceneEventRelayTest, AHeroTeleportedIntoTheZoneEntersIt) {
 
 }  // namespace
 }  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+TEST_F(SceneEventRelayTest, ADestroyedTriggerObjectLetsNothingIn) {
+  GameObject* awaited = Walker("Untagged", {30, 0, 0});
+  relay->triggerObject = awaited;
+  Bind(relay->onTriggerEnter, 1);
+  zone->SetActive(true);
+  Object::Destroy(awaited);
+  Walker("Untagged", {0, 0, 0});
+  Frames(3);
+  EXPECT_EQ(counter->calls, 0);
+}
+
+}  // namespace
+}  // namespace gc::test

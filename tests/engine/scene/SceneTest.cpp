@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 using namespace gc;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,12 +55,6 @@ class SceneTest : public test::TestWorld {
   SceneTest() {
     GcRegister_Probe();
     wakeOrder.clear();
-    dir = fs::temp_directory_path() / ("gc_scene_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "scenes");
-    fs::create_directories(dir / "templates");
-    previousRoot = Content::Root();
-    Content::SetRoot(dir.string());
     Write("build.json", R"({"scenes": ["A", "B", "Bad"]})");
     Write("templates/Crate.json", R"({"name": "Crate", "components": [{"type": "Probe", "count": 7}],
       "children": [{"name": "Lid", "id": "lid"}]})");
@@ -74,14 +67,9 @@ class SceneTest : public test::TestWorld {
     ]})");
     Write("scenes/B.json", R"({"objects": [{"name": "Other", "components": [{"type": "Probe"}]}]})");
   }
-  ~SceneTest() override {
-    Content::SetRoot(previousRoot);
-    fs::remove_all(dir);
-  }
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  void Write(const std::string& rel, const std::string& text) { content.Write(rel, text); }
 
-  fs::path dir;
-  std::string previousRoot;
+  test::ContentFolder content{"scene_test"};
 };
 
 }  // namespace
@@ -272,5 +260,5 @@ TEST_F(SceneTest, NamesThatClimbOutOfTheContentFolderAreRefused) {
     EXPECT_TRUE(logs.Contains("content name \"" + c.refusedName + "\" is refused")) << logs.lines()[0].message;
     EXPECT_EQ(GameObject::Find("Stolen"), nullptr);
   }
-  fs::remove(dir / ".." / (outside + ".json"));
+  std::filesystem::remove(std::filesystem::path(content.path()) / ".." / (outside + ".json"));
 }
