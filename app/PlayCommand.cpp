@@ -7,11 +7,13 @@
 #include <iostream>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/FrameTarget.h"
 #include "app/GameSession.h"
 #include "app/WindowEventRouter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WallClock.h"
@@ -81,11 +83,14 @@ int RunHeadless(GameSession& session, const CommandLine& cl, FrameTarget* offscr
   return 0;
 }
 
-// A window at the display's rate: frames take the real time between them.
+// A window at the display's rate (a paused game slower): frames take the real time between them.
 int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) {
   WindowEventRouter router;
   long limit = FrameLimit(cl);
   double played = 0.0;
+  FramePacer pacer(window.context().refreshRate(), window.context().vsync());
+  Debug::Log("frames paced at " + std::to_string(pacer.rate()) + " Hz" +
+             (window.context().vsync() ? " with vertical sync" : ", no vertical sync"));
   auto last = std::chrono::steady_clock::now();
   for (long frame = 0; !ShouldStop(frame, cl.seconds ? -1 : limit); ++frame) {
     window.context().PollEvents([&router](const WindowEvent& e) { router.Route(e); });
@@ -93,6 +98,7 @@ int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) 
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     session.Frame(frame == 0 ? kHeadlessFrame : dt);
+    pacer.WaitAfter(now, Time::timeScale() == 0.0f);
     if (router.TakeScreenshotRequest()) SaveRequestedScreenshot(session.world());
     played += frame == 0 ? kHeadlessFrame : dt;
     if (cl.seconds && played >= *cl.seconds) break;

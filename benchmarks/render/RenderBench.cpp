@@ -212,6 +212,10 @@ Results TwoThreadRates(const char* self) {
   return rates;
 }
 
+// The city frame's cost in bare-box frames when the figure was added (2.15 at Mesa's threads, the
+// median of five runs), with 10 % to spare.
+constexpr double kCityVsBareLimit = 2.37;
+
 // How the city frame compares with the bare boxes on this machine at this hour.
 void PrintScale(const char* threads, double cityFps, double bareFps) {
   if (cityFps <= 0 || bareFps <= 0) return;
@@ -244,6 +248,10 @@ int main(int argc, char** argv) {
   PrintFigure("render.city_fps_2threads", twoThreads.fps, "fps", Target::AtLeast, 30);
   PrintFigure("render.city_draw_calls", results.drawCalls, "draws", Target::AtMost, 200);
   PrintFigure("render.frame_cpu_ms", results.cpuMs, "ms", Target::AtMost, 2);
+  // How many bare-box frames one city frame costs, both drawn in this run, so the load of the
+  // machine mostly cancels out; the limit is the ratio measured when the figure was added, plus 10 %.
+  if (results.fps > 0 && results.bareFps > 0)
+    PrintFigure("render.city_vs_bare_boxes", results.bareFps / results.fps, "x", Target::AtMost, kCityVsBareLimit);
   benchmark::Shutdown();
   return 0;
 }

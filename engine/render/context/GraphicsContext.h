@@ -36,6 +36,10 @@ class GraphicsContext {
   virtual void SetFullscreen(bool fullscreen) {}
   virtual bool fullscreen() const { return false; }
   virtual void SetVSync(bool on) {}
+  // Whether buffer swaps wait for the display's refresh (the driver took the request).
+  virtual bool vsync() const { return false; }
+  // The display's refresh rate in Hz, 0 when it is not known (offscreen, or the display says none).
+  virtual int refreshRate() const { return 0; }
   // Offscreen only: a new size for the framebuffer.
   virtual void Resize(int width, int height) {}
   // The GL framebuffer frames go to (0 for a window).

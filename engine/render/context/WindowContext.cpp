@@ -98,6 +98,14 @@ void WindowContext::SetVSync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+bool WindowContext::vsync() const { return SDL_GL_GetSwapInterval() != 0; }
+
+int WindowContext::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void WindowContext::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
   UpdateSize();

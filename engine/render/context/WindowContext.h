@@ -21,6 +21,8 @@ class WindowContext final : public GraphicsContext {
   void SetFullscreen(bool fullscreen) override;
   bool fullscreen() const override { return fullscreen_; }
   void SetVSync(bool on) override;
+  bool vsync() const override;
+  int refreshRate() const override;
   unsigned framebuffer() const override { return 0; }
 
  private:

@@ -21,6 +21,8 @@ namespace gc {
 // The OpenGL 3.3 renderer: for each camera in depth order the sun's shadow maps, then opaque
 // batches near to far, transparent batches far to near and particles; the interface last.
 // It shows each frame in the window itself, once the next frame's first shadow map is sent.
+// Whatever it does only for a software rasteriser (flushes, finishes, split draws) its
+// RasterProfile decides; on a GPU each batch is one instanced draw.
 class GLRenderer final : public RenderServer {
  public:
   // The context must be current and outlive the renderer. The profile is the context's own

@@ -86,11 +86,12 @@ TEST_F(RobotTest, WalksUpToTheHeroThenStandsAndShootsHimTwoRatesApart) {
   EXPECT_TRUE(robotAnim()->GetBool("Shoot"));
   EXPECT_FALSE(robotAnim()->GetBool("StartWalk"));
   EXPECT_GT(Vector3::Dot(robot->transform()->forward(), Vector3(0, 0, 1)), 0.99f);
-  // A shot every two seconds and a little, 10 health a hit: two or three hits in 6 s.
+  // A shot every two seconds and a little: two or three hits in 6 s.
+  float hit = bullet->GetComponent<EnemyBulletMover>()->damage;
   float before = heroHealth();
   Seconds(6.0);
-  EXPECT_GE(before - heroHealth(), 20.0f);
-  EXPECT_LE(before - heroHealth(), 30.0f);
+  EXPECT_GE(before - heroHealth(), 2 * hit);
+  EXPECT_LE(before - heroHealth(), 3 * hit);
 }
 
 TEST_F(RobotTest, TheBandBetweenShootingAndWalkingDistanceChangesNothing) {
