@@ -15,6 +15,7 @@ void RegisterUiTypes() {
   GC_REGISTER(Canvas);
   GC_REGISTER(CanvasGroup);
   GC_REGISTER(EventTrigger);
+  GC_REGISTER(FocusPanel);
   GC_REGISTER(Graphic);
   GC_REGISTER(Image);
   GC_REGISTER(RawImage);

@@ -11,7 +11,10 @@ namespace gc {
 void RegisterTouchInputTypes() {
   ui::RegisterUiTypes();
   RegisterPhysicsTypes();
+  GC_REGISTER(BindingHint);
   GC_REGISTER(ButtonHandler);
+  GC_REGISTER(ButtonShortcut);
+  GC_REGISTER(GamepadNotice);
   GC_REGISTER(Joystick);
   GC_REGISTER(ScreenControl);
   GC_REGISTER(TouchPad);
