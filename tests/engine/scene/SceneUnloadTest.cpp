@@ -37,6 +37,7 @@ using Hooked = test::HookScript;
 class SceneUnloadTest : public test::TestWorld {
  protected:
   SceneUnloadTest() {
+    GcRegister_Holder();
     Hooked::journal = &log;
     content.Write("build.json", R"({"scenes": ["Street", "Garage", "Props"]})");
     content.Write("scenes/Street.json", R"({"objects": [
