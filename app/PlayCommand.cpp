@@ -10,6 +10,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameTarget.h"
 #include "app/GameSession.h"
+#include "app/TestPadHook.h"
 #include "app/WindowEventRouter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -91,8 +92,10 @@ int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) 
   FramePacer pacer(window.context().refreshRate(), window.context().vsync());
   Debug::Log("frames paced at " + std::to_string(pacer.rate()) + " Hz" +
              (window.context().vsync() ? " with vertical sync" : ", no vertical sync"));
+  std::unique_ptr<TestPadHook> testPad = TestPadHook::FromEnvironment();
   auto last = std::chrono::steady_clock::now();
   for (long frame = 0; !ShouldStop(frame, cl.seconds ? -1 : limit); ++frame) {
+    if (testPad) testPad->Poll();
     window.context().PollEvents([&router](const WindowEvent& e) { router.Route(e); });
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();

@@ -131,7 +131,9 @@ CheckResult Active(const Json& check, ScenarioContext&) {
 CheckResult Field(const Json& check, ScenarioContext& ctx) {
   std::string field = Require(check, "field").get<std::string>();
   Component* c = ctx.RequireComponent(check, field);
-  Json got = TypeRegistry::Of(c)->FindField(field)->write(c);
+  const auto* reflected = TypeRegistry::Of(c)->FindField(field);
+  if (!reflected) throw ScenarioError("no field \"" + field + "\" on " + TypeRegistry::Of(c)->name);
+  Json got = reflected->write(c);
   return Compare(got, Require(check, "equals"), check.value("tolerance", 0.0));
 }
 

@@ -83,7 +83,8 @@ class GLRenderer final : public RenderServer {
   // A batch that reaches this many rows past where the sun's shadow falls is drawn in parts, and
   // only its part in those rows samples the map.
   static constexpr float kShadowSplitRows = 32.0f;
-  // A colour pass's batch, in as many draws as its shadow sampling needs; returns how many.
+  // A colour pass's batch, in as many draws as its shadow sampling needs; returns how many. These
+  // split draws, which the profile turns on, are in GLRendererSplitDraws.cpp.
   int DrawLitBatch(const ViewBatches& view, const RenderBatch& b, const CameraPass& pass, const Viewpoint& from,
                    const GLSceneProgram*& current);
   int DrawByShadowRows(const ViewBatches& view, const RenderBatch& b, const ScreenRows& rows, const CameraPass& pass,

@@ -74,6 +74,8 @@ TEST_F(ArmedJeepTest, ItsTurretFiresBulletsThatPassThroughTheJeep) {
   ASSERT_NE(jeep->GetComponent<FireChecker>(), nullptr);
   Gun* gun = jeep->GetComponentInChildren<Gun>(true);
   ASSERT_NE(gun, nullptr);
+  EXPECT_FALSE(gun->enabled());  // parked, it holds its fire until the hero gets in
+  gun->SetEnabled(true);
   Frames(1);
   Gun::isFire = true;
   Frames(2);

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+
+namespace gc {
+
+class AudioSource;
+
+// The hub: play opens the loading screen towards the store, exit asks first, and the links open
+// the game's store page and the maker's other games. The device's back key (Escape) quits at once.
+class MainMenu : public Script {
+ public:
+  static MainMenu* Instance();
+  static inline Ref<MainMenu> instance;
+
+  ClipPtr clickSound;
+  Ref<AudioSource> myAudio;
+  Ref<GameObject> exitPanel;
+  Ref<GameObject> LoadingDailog;
+  Ref<GameObject> player;
+  // Our own additions: the store-page addresses and the settings panel.
+  std::string rateUsLink;
+  std::string moreGamesLink;
+  Ref<GameObject> settingsPanel;
+
+  void Start() override;
+  void Update() override;
+
+  void PlayButton();
+  void ExitButton();
+  void Yes();
+  void NO();
+  void RateUsButton();
+  void MoreGamesButton();
+  void crossParmotion(std::string packageName);
+  void SettingsButton();
+  void CloseSettings();
+};
+
+}  // namespace gc
