@@ -13,6 +13,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/actors/ActorRegistration.h"
 #include "game/combat/CombatRegistration.h"
+#include "game/frontend/FrontendRegistration.h"
 #include "game/player/PlayerRegistration.h"
 #include "game/session/SessionRegistration.h"
 #include "kits/city/CityRegistration.h"
@@ -40,6 +41,7 @@ void RegisterGameModules() {
   RegisterCombatTypes();
   RegisterPlayerTypes();
   RegisterActorTypes();
+  RegisterFrontendTypes();
 }
 
 }  // namespace gc::app

@@ -1,0 +1,18 @@
+// Frontend: the one place where this module's types and kinds are registered. A new component
+// here is one GC_REGISTER line; docs/core.md says how.
+#include "game/frontend/FrontendRegistration.h"
+
+#include "engine/core/Reflection.h"
+#include "game/session/SessionRegistration.h"
+
+namespace gc {
+
+void RegisterFrontendTypes() {
+  RegisterSessionTypes();
+  GC_REGISTER(ConsentScript);
+  GC_REGISTER(MainMenu);
+  GC_REGISTER(SplashScreen);
+  GC_REGISTER(StartNextScene);
+}
+
+}  // namespace gc
