@@ -14,6 +14,9 @@ namespace {
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
+// Sample rates a clip may have: below 1 kHz is no sound file, and OpenAL takes nothing near 2^31.
+constexpr uint32_t kMinRate = 1000;
+constexpr uint32_t kMaxRate = 384000;
 
 struct WavFormat {
   uint16_t tag = 0;
@@ -62,7 +65,9 @@ class Parser {
       f.tag = Read16(p + 24);
     }
     if (f.channels != 1 && f.channels != 2) Fail(std::to_string(f.channels) + " channels (only mono and stereo are supported)");
-    if (f.rate == 0) Fail("sample rate 0");
+    if (f.rate < kMinRate || f.rate > kMaxRate)
+      Fail("sample rate " + std::to_string(f.rate) + " is outside " + std::to_string(kMinRate) + ".." +
+           std::to_string(kMaxRate) + " Hz");
     bool supported = (f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16)) || (f.tag == kFormatFloat && f.bits == 32);
     if (!supported)
       Fail("unsupported sample format (format tag " + std::to_string(f.tag) + ", " + std::to_string(f.bits) +

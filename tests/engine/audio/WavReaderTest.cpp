@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWav{"float64", MakeWav({3, 1, 64}, std::vector<uint8_t>(16)), "format tag 3, 64 bits"},
                       RefusedWav{"six_channels", MakeWav({1, 6, 16}, std::vector<uint8_t>(12)), "6 channels"},
                       RefusedWav{"truncated", Truncated(), "'data' chunk runs past the end"},
+                      // Found by fuzzing: a rate past 2^31 became a negative int and failed an assertion.
+                      RefusedWav{"rate_past_int", MakeWav({1, 1, 16, 0xb22d5622u}, std::vector<uint8_t>(4)),
+                                 "sample rate 2989315618 is outside 1000..384000 Hz"},
+                      RefusedWav{"rate_zero", MakeWav({1, 1, 16, 0}, std::vector<uint8_t>(4)), "sample rate 0 is outside"},
                       RefusedWav{"not_riff", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}, "not a RIFF/WAVE file"}),
     [](const auto& info) { return info.param.label; });
 
