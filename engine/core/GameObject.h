@@ -8,7 +8,7 @@
 
 namespace gc {
 
-class Scene;
+struct Scene;
 
 // An object of the game world: a name, a tag, a layer, an active flag, a transform and components.
 class GameObject final : public Object {

@@ -80,8 +80,11 @@ class DescriptionReader {
 
 CityDescription CityDescription::Load(const std::string& name) {
   std::string path = Content::Path("city/" + name + ".json");
-  nlohmann::json json = ReadJsonFile(path);
-  DescriptionReader r(json, path);
+  return FromJson(ReadJsonFile(path), name, path);
+}
+
+CityDescription CityDescription::FromJson(const nlohmann::json& json, const std::string& name, const std::string& file) {
+  DescriptionReader r(json, file);
   CityDescription d;
   d.name = name;
   r.Number<uint64_t>("seed", d.seed, 0, UINT64_MAX, "");

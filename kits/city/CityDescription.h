@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace gc {
@@ -28,6 +29,8 @@ struct CityDescription {
   // Reads content/city/NAME.json; throws AssetError naming the file, the key and its range on bad
   // input (a value out of range, a special block off the grid, an unknown key).
   static CityDescription Load(const std::string& name);
+  // The same from a description already read; `file` names it in messages.
+  static CityDescription FromJson(const nlohmann::json& json, const std::string& name, const std::string& file);
 };
 
 }  // namespace gc
