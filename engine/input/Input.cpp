@@ -110,6 +110,8 @@ bool Input::IsGamepadConnected(int pad) {
 
 const GamepadChange& Input::lastGamepadChange() { return system().devices().lastGamepadChange(); }
 
+bool Input::padLastUsed() { return system().devices().padLastUsed(); }
+
 float Input::GetGamepadAxis(GamepadAxis axis, int pad) {
   const InputDevices& d = system().devices();
   if (pad != kAnyGamepad) return ValidPad(pad) ? d.gamepad(pad).axis(axis) : 0.0f;

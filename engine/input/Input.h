@@ -51,6 +51,8 @@ class Input {
   static bool IsGamepadConnected(int pad);
   // The last pad plugged in or pulled out (its serial changes with every such change).
   static const GamepadChange& lastGamepadChange();
+  // The player's last press was on a pad (or one was just plugged in), not the keyboard or mouse.
+  static bool padLastUsed();
   static float GetGamepadAxis(GamepadAxis axis, int pad = kAnyGamepad);
   static bool GetGamepadButton(GamepadButton button, int pad = kAnyGamepad);
   static bool GetGamepadButtonDown(GamepadButton button, int pad = kAnyGamepad);

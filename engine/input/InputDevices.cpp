@@ -8,7 +8,10 @@ bool ValidPad(int pad) { return pad >= 0 && pad < kMaxGamepads; }
 
 }  // namespace
 
-void InputDevices::PressKey(KeyCode key) { keys_[static_cast<int>(key)].Press(); }
+void InputDevices::PressKey(KeyCode key) {
+  keys_[static_cast<int>(key)].Press();
+  padLastUsed_ = key >= KeyCode::GamepadA;
+}
 void InputDevices::ReleaseKey(KeyCode key) { keys_[static_cast<int>(key)].Release(); }
 
 void InputDevices::MoveMouse(Vector2 position) {
@@ -27,6 +30,7 @@ void InputDevices::PressGamepadButton(int pad, GamepadButton button) {
   pads_[pad].connected = true;
   pads_[pad].button(button).Press();
   UpdateAnyPadKey(button);
+  padLastUsed_ = true;
 }
 
 void InputDevices::ReleaseGamepadButton(int pad, GamepadButton button) {
@@ -39,6 +43,8 @@ void InputDevices::SetGamepadAxis(int pad, GamepadAxis axis, float value) {
   if (!ValidPad(pad)) return;
   pads_[pad].connected = true;
   pads_[pad].SetAxis(axis, value);
+  // A stick resting off centre is not the player picking the pad up.
+  if (value > 0.5f || value < -0.5f) padLastUsed_ = true;
 }
 
 bool InputDevices::ConnectGamepad(int pad, std::string name) {
@@ -47,6 +53,7 @@ bool InputDevices::ConnectGamepad(int pad, std::string name) {
   pads_[pad].connected = true;
   if (!name.empty()) pads_[pad].name = std::move(name);
   if (changed) lastChange_ = {pad, true, pads_[pad].name, lastChange_.serial + 1};
+  padLastUsed_ = padLastUsed_ || changed;
   return changed;
 }
 
@@ -57,6 +64,9 @@ bool InputDevices::DisconnectGamepad(int pad) {
   pads_[pad].connected = false;
   for (int b = 0; b < kGamepadButtonCount; ++b) UpdateAnyPadKey(static_cast<GamepadButton>(b));
   if (changed) lastChange_ = {pad, false, pads_[pad].name, lastChange_.serial + 1};
+  bool anyLeft = false;
+  for (const GamepadState& p : pads_) anyLeft = anyLeft || p.connected;
+  padLastUsed_ = padLastUsed_ && anyLeft;
   return changed;
 }
 

@@ -35,6 +35,9 @@ class InputDevices {
   // True when the pad was connected.
   bool DisconnectGamepad(int pad);
   const GamepadChange& lastGamepadChange() const { return lastChange_; }
+  // Whether the player's last press was on a pad (or a pad was just plugged in) rather than
+  // the keyboard or mouse.
+  bool padLastUsed() const { return padLastUsed_; }
   TouchTracker& touches() { return touches_; }
   const TouchTracker& touches() const { return touches_; }
   void ReleaseAll();
@@ -68,6 +71,7 @@ class InputDevices {
   Vector2 mouseDelta_;
   bool mouseKnown_ = false;
   GamepadChange lastChange_;
+  bool padLastUsed_ = false;
 };
 
 }  // namespace gc

@@ -12,12 +12,6 @@
 namespace gc {
 namespace {
 
-bool AnyPadConnected() {
-  for (int pad = 0; pad < kMaxGamepads; ++pad)
-    if (Input::IsGamepadConnected(pad)) return true;
-  return false;
-}
-
 const DesktopBinding* BindingAbove(const GameObject* go) {
   for (go = go->parentObject(); go; go = go->parentObject())
     for (const auto& c : go->components())
@@ -58,7 +52,7 @@ void BindingHint::Update() {
   auto* text = GetComponent<ui::Text>();
   if (!text) return;
   const DesktopBinding* binding = BindingAbove(gameObject());
-  bool pad = AnyPadConnected();
+  bool pad = Input::padLastUsed();
   KeyCode key = !binding ? KeyCode::None : pad ? binding->desktopPadButton() : binding->desktopKey();
   const std::string& own = pad ? padLabel : keyLabel;
   std::string label = !own.empty() ? own : key != KeyCode::None ? Label(key) : std::string();

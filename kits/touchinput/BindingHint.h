@@ -6,8 +6,9 @@
 
 namespace gc {
 
-// On a label inside an on-screen control: shows the control's key ("F", "Esc") or, while a pad
-// is connected, its pad button ("Y", "Start"), so a desktop player sees what to press. On a
+// On a label inside an on-screen control: shows the control's key ("F", "Esc") or, when the
+// player last pressed a pad (or plugged one in), its pad button ("Y", "Start"), so a desktop
+// player sees what to press on what is in his hands. On a
 // phone, or for a control with no such binding and no label of its own, the label is hidden.
 class BindingHint : public Script {
  public:

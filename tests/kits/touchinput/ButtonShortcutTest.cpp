@@ -126,7 +126,7 @@ TEST_F(ButtonShortcutTest, APanelWithTheKeysHoldsTheControlsBeneathStill) {
   EXPECT_EQ(calls.back(), "Pause");
 }
 
-TEST_F(ButtonShortcutTest, TheHintShowsTheKeyOrWithAPadThePadButton) {
+TEST_F(ButtonShortcutTest, TheHintShowsTheKeyOrThePadButtonOfTheDeviceLastUsed) {
   GameObject* getIn = Widget("GetIn", {900, 50, 80, 80});
   Shortcut(getIn, KeyCode::F, KeyCode::GamepadY);
   getIn->AddComponent<ui::Button>();
@@ -137,10 +137,18 @@ TEST_F(ButtonShortcutTest, TheHintShowsTheKeyOrWithAPadThePadButton) {
   EXPECT_EQ(text->text(), "F");
   InputEvents::GamepadConnected(1);
   Frames(1);
+  EXPECT_EQ(text->text(), "Y") << "a pad just plugged in";
+  Tap(KeyCode::Z);
+  EXPECT_EQ(text->text(), "F") << "back on the keyboard";
+  InputEvents::GamepadAxisMoved(1, GamepadAxis::LeftX, 0.2f);
+  Frames(1);
+  EXPECT_EQ(text->text(), "F") << "a stick resting off centre is not a press";
+  InputEvents::GamepadButtonDown(1, GamepadButton::A);
+  Frames(1);
   EXPECT_EQ(text->text(), "Y");
   InputEvents::GamepadDisconnected(1);
   Frames(1);
-  EXPECT_EQ(text->text(), "F");
+  EXPECT_EQ(text->text(), "F") << "no pad left";
   EXPECT_TRUE(text->enabled());
   Application::SetPlatform(RuntimePlatform::Android);
   Frames(1);
