@@ -4,7 +4,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  gc::Debug::SetConsoleLevel(gc::LogType::Assert);
+  gc::fuzz::TheWorld();  // registers the game's types; each scenario runs in a world of its own
   gc::Json scenario;
   try {
     scenario = gc::ParseJson(gc::fuzz::Text(data, size), "fuzz.json");

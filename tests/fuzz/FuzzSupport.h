@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#ifdef GC_FUZZ_GAME_MODULES
+#include "app/GameModules.h"
+#endif
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -21,6 +24,9 @@ inline std::span<const uint8_t> Bytes(const uint8_t* data, size_t size) { return
 inline World& TheWorld() {
   static World* world = [] {
     Debug::SetConsoleLevel(LogType::Assert);
+#ifdef GC_FUZZ_GAME_MODULES
+    app::RegisterGameModules();
+#endif
     return new World();
   }();
   return *world;
