@@ -38,7 +38,7 @@ void CityGenerator::Build() {
     GameObject* part = GameObject::Create(group.name, transform());
     part->SetLayer(group.layer);
     part->SetTag(group.tag);
-    AttachCityMesh(part, group);
+    AttachCityMesh(part, group, layout_.description.seed);
     if (group.collides) part->AddComponent<MeshCollider>()->SetMesh(group.positions, group.triangles);
   }
   built_ = true;

@@ -11,7 +11,7 @@ namespace {
 std::vector<CityMeshGroup> EmptyGroups() {
   return {
       {"CityGround", 12, "Ground", {CityPartKind::Ground, CityPartKind::Park}},
-      {"CityStreets", 15, "Ground", {CityPartKind::Road, CityPartKind::Sidewalk}},
+      {"CityStreets", 15, "Ground", {CityPartKind::Road, CityPartKind::Sidewalk, CityPartKind::Roof}},
       {"CityBuildings", 15, "Untagged", {CityPartKind::Building, CityPartKind::ShopFront}},
       {"CityWood", 13, "Ground", {CityPartKind::Pier, CityPartKind::Tree}},
       {"CityFences", 14, "Untagged", {CityPartKind::Fence}},
@@ -72,6 +72,7 @@ NavGeometry CityGeometry::Navigation(const CityLayout& layout) {
       case CityPartKind::ShopFront:
       case CityPartKind::Fence:
       case CityPartKind::Tree:
+      case CityPartKind::Roof:
         nav.AddBox(box.center, box.size, q, NavArea::NotWalkable);
         break;
       case CityPartKind::Water: break;  // nobody walks on the harbour

@@ -12,6 +12,13 @@ const Color kBuildingPalette[] = {
     {0.72f, 0.42f, 0.33f}, {0.62f, 0.62f, 0.60f}, {0.80f, 0.72f, 0.55f}, {0.45f, 0.52f, 0.60f},
     {0.85f, 0.80f, 0.70f}, {0.55f, 0.35f, 0.30f}, {0.40f, 0.45f, 0.42f}, {0.76f, 0.60f, 0.45f},
 };
+// Harbour warehouses in brick reds and browns.
+const Color kBrickPalette[] = {
+    {0.72f, 0.40f, 0.30f}, {0.62f, 0.34f, 0.27f}, {0.78f, 0.50f, 0.38f}, {0.55f, 0.30f, 0.25f},
+    {0.68f, 0.45f, 0.36f}, {0.60f, 0.38f, 0.32f}, {0.74f, 0.44f, 0.34f}, {0.66f, 0.36f, 0.28f},
+};
+constexpr Color kRoof{0.38f, 0.37f, 0.36f};
+constexpr float kRoofLedge = 0.35f, kRoofThickness = 0.5f;
 constexpr Color kRoad{0.18f, 0.18f, 0.20f};
 constexpr Color kSidewalk{0.66f, 0.66f, 0.63f};
 constexpr Color kGround{0.36f, 0.40f, 0.30f};
@@ -55,8 +62,17 @@ class Builder {
   float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-  void Box(CityPartKind kind, Vector3 center, Vector3 size, Color color, float yaw = 0) {
-    layout_.boxes.push_back({kind, center, size, color, yaw});
+  void Box(CityPartKind kind, Vector3 center, Vector3 size, Color color, float yaw = 0,
+           FacadeStyle facade = FacadeStyle::Plain) {
+    layout_.boxes.push_back({kind, center, size, color, yaw, facade});
+  }
+
+  // The districts: brick warehouses along the quay, offices in the middle with blocks of flats
+  // among them, and flats to the north.
+  FacadeStyle DistrictOf(int bx, int bz) const {
+    if (bz <= 1) return FacadeStyle::Brick;
+    if (bz >= d_.blocksZ - 2 || (bx + bz) % 3 == 0) return FacadeStyle::Tenement;
+    return FacadeStyle::Offices;
   }
 
   void AddGroundAndWater() {
@@ -89,10 +105,10 @@ class Builder {
     if (bx == d_.parkX && bz == d_.parkZ) return AddPark(centre, inner);
     if (bx == d_.baseX && bz == d_.baseZ) return AddBase(centre, inner);
     if (bx == d_.helipadX && bz == d_.helipadZ) return AddHelipad(centre, inner);
-    AddBuildings(centre, inner, bx == d_.gunShopX && bz == d_.gunShopZ);
+    AddBuildings(centre, inner, bx == d_.gunShopX && bz == d_.gunShopZ, DistrictOf(bx, bz));
   }
 
-  void AddBuildings(Vector3 centre, float inner, bool gunShop) {
+  void AddBuildings(Vector3 centre, float inner, bool gunShop, FacadeStyle district) {
     int n = std::max(1, d_.lotsPerSide);
     float lot = inner / n;
     for (int a = 0; a < n; ++a)
@@ -103,8 +119,13 @@ class Builder {
         float height = Range(d_.minBuildingHeight, d_.maxBuildingHeight);
         bool shop = gunShop && a == 0 && b == 0;
         if (shop) height = 7.0f;
-        Color color = shop ? Color{0.30f, 0.28f, 0.26f} : kBuildingPalette[Pick(8)];
-        Box(CityPartKind::Building, {cx, height / 2, cz}, {footprint, height, footprint}, color);
+        const Color* palette = district == FacadeStyle::Brick ? kBrickPalette : kBuildingPalette;
+        Color color = shop ? Color{0.30f, 0.28f, 0.26f} : palette[Pick(8)];
+        Box(CityPartKind::Building, {cx, height / 2, cz}, {footprint, height, footprint}, color, 0,
+            shop ? FacadeStyle::Plain : district);
+        // A flat roof with a ledge standing out over the walls.
+        float roof = footprint + 2 * kRoofLedge;
+        Box(CityPartKind::Roof, {cx, height + kRoofThickness / 2, cz}, {roof, kRoofThickness, roof}, kRoof);
         if (shop) {
           // The shop front faces the road to the south, with its door on the sidewalk.
           float front = cz - footprint / 2;

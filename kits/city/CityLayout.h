@@ -5,11 +5,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "kits/city/CityDescription.h"
+#include "kits/city/FacadeStyle.h"
 
 namespace gc {
 
 // What a box of the city is, for colliders, navigation and colour.
-enum class CityPartKind { Ground, Road, Sidewalk, Building, Pier, Fence, Helipad, ShopFront, Tree, Water, Park };
+enum class CityPartKind { Ground, Road, Sidewalk, Building, Pier, Fence, Helipad, ShopFront, Tree, Water, Park, Roof };
 
 struct CityBox {
   CityPartKind kind;
@@ -17,6 +18,7 @@ struct CityBox {
   Vector3 size;
   Color color;
   float yaw = 0.0f;  // degrees about Y
+  FacadeStyle facade = FacadeStyle::Plain;  // of a building's walls
 };
 
 // A point of a lane: traffic drives from a node to one of its `next` nodes.

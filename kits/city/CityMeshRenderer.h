@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "kits/city/CityGeometry.h"
 
@@ -8,7 +10,8 @@ namespace gc {
 constexpr float kCitySectorSize = 72.0f;
 
 // Gives a city part its drawn meshes (vertex-coloured, lit, casting shadows), one child object
-// for each sector the part reaches into.
-void AttachCityMesh(GameObject* part, const CityMeshGroup& group);
+// for each sector the part reaches into, and one more for each facade style its buildings there
+// wear; `seed` picks the facades' lit windows.
+void AttachCityMesh(GameObject* part, const CityMeshGroup& group, uint64_t seed);
 
 }  // namespace gc
