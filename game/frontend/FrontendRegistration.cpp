@@ -10,9 +10,14 @@ namespace gc {
 void RegisterFrontendTypes() {
   RegisterSessionTypes();
   GC_REGISTER(ConsentScript);
+  GC_REGISTER(DailyBonus);
+  GC_REGISTER(LevelSelection);
   GC_REGISTER(MainMenu);
   GC_REGISTER(SplashScreen);
   GC_REGISTER(StartNextScene);
+  GC_REGISTER(StoreManager);
+  GC_REGISTER(VehicleSelection);
+  GC_REGISTER(VehicleStats);
 }
 
 }  // namespace gc

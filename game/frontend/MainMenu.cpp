@@ -20,16 +20,13 @@ GC_REFLECT(MainMenu, Script) {
       .Field("player", &MainMenu::player)
       .Field("rateUsLink", &MainMenu::rateUsLink)
       .Field("moreGamesLink", &MainMenu::moreGamesLink)
-      .Field("settingsPanel", &MainMenu::settingsPanel)
       .Method("PlayButton", &MainMenu::PlayButton)
       .Method("ExitButton", &MainMenu::ExitButton)
       .Method("Yes", &MainMenu::Yes)
       .Method("NO", &MainMenu::NO)
       .Method("RateUsButton", &MainMenu::RateUsButton)
       .Method("MoreGamesButton", &MainMenu::MoreGamesButton)
-      .Method("crossParmotion", &MainMenu::crossParmotion)
-      .Method("SettingsButton", &MainMenu::SettingsButton)
-      .Method("CloseSettings", &MainMenu::CloseSettings);
+      .Method("crossParmotion", &MainMenu::crossParmotion);
 }
 
 MainMenu* MainMenu::Instance() {
@@ -84,16 +81,6 @@ void MainMenu::MoreGamesButton() {
 void MainMenu::crossParmotion(std::string packageName) {
   PlayClick(myAudio, clickSound);
   Application::OpenURL(packageName);
-}
-
-void MainMenu::SettingsButton() {
-  PlayClick(myAudio, clickSound);
-  settingsPanel->SetActive(true);
-}
-
-void MainMenu::CloseSettings() {
-  PlayClick(myAudio, clickSound);
-  settingsPanel->SetActive(false);
 }
 
 }  // namespace gc

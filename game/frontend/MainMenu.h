@@ -21,10 +21,9 @@ class MainMenu : public Script {
   Ref<GameObject> exitPanel;
   Ref<GameObject> LoadingDailog;
   Ref<GameObject> player;
-  // Our own additions: the store-page addresses and the settings panel.
+  // The store-page addresses.
   std::string rateUsLink;
   std::string moreGamesLink;
-  Ref<GameObject> settingsPanel;
 
   void Start() override;
   void Update() override;
@@ -36,8 +35,6 @@ class MainMenu : public Script {
   void RateUsButton();
   void MoreGamesButton();
   void crossParmotion(std::string packageName);
-  void SettingsButton();
-  void CloseSettings();
 };
 
 }  // namespace gc
