@@ -297,6 +297,7 @@ void PlayerController::ShowShootingMode() {
       isManFLy = true;
     }
     shootModeStatus = false;
+    AimCamera(false);
     anim->SetBool("ShootingMode", false);
     SetShootingLayerWeight(0.0f);
     actionInProcess = true;
@@ -305,6 +306,7 @@ void PlayerController::ShowShootingMode() {
   }
   Debug::Log("Shooting Mode");
   shootModeStatus = true;
+  AimCamera(true);
   Show(shootingControls, true);
   Show(btnkick, false);
   Show(btnPunch, false);
@@ -319,6 +321,11 @@ void PlayerController::ShowShootingMode() {
   }
   actionInProcess = false;
   ActivateWeapon(true);
+}
+
+// Shots go through the middle of the screen: the camera moves over his shoulder to show it.
+void PlayerController::AimCamera(bool on) {
+  if (playerCam) playerCam->aiming = on;
 }
 
 void PlayerController::SwitchWeapon() {

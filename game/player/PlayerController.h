@@ -166,6 +166,7 @@ class PlayerController : public Script, public HeroControls {
   Routine MissileFlash(Ref<GameObject> flash, Ref<GameObject> made);
   void StopFireEffects();
   void SwipeCamera();
+  void AimCamera(bool on);
   void SetShootingLayerWeight(float weight);
   // Shows or hides a control; a control the scene does not have is left alone.
   static void Show(const Ref<GameObject>& object, bool active);

@@ -28,6 +28,13 @@ GC_REFLECT(HeroCamera, Script) {
       .Field("realignSpeed", &HeroCamera::realignSpeed)
       .Field("followCone", &HeroCamera::followCone)
       .Field("realignDelay", &HeroCamera::realignDelay)
+      .Field("shoulderOffset", &HeroCamera::shoulderOffset)
+      .Field("aimDistance", &HeroCamera::aimDistance)
+      .Field("aimHeight", &HeroCamera::aimHeight)
+      .Field("aimPitchOffset", &HeroCamera::aimPitchOffset)
+      .Field("aimRange", &HeroCamera::aimRange)
+      .Field("aimEaseTime", &HeroCamera::aimEaseTime)
+      .Field("aiming", &HeroCamera::aiming)
       .Field("orbitXAxis", &HeroCamera::orbitXAxis)
       .Field("orbitYAxis", &HeroCamera::orbitYAxis)
       .Method("SnapBehind", &HeroCamera::SnapBehind);
@@ -67,10 +74,16 @@ void HeroCamera::LateUpdate() {
   if (!target) return;
   float dt = Time::deltaTime();
   Orbit(dt);
+  float step = aimEaseTime > 0.0f ? dt / aimEaseTime : 1.0f;
+  aimBlend_ = Mathf::MoveTowards(aimBlend_, aiming ? 1.0f : 0.0f, step);
+  float ease = Mathf::SmoothStep(0.0f, 1.0f, aimBlend_);
+  Quaternion view = Quaternion::Euler(pitch_ + aimPitchOffset * ease, yaw_, 0.0f);
   Vector3 feet = target->position();
   Vector3 pivot = feet + Vector3::up() * lookHeight;
-  Vector3 wanted = pivot + Quaternion::Euler(pitch_, yaw_, 0.0f) * Vector3{0.0f, 0.0f, -distance} +
-                   Vector3::up() * (height - lookHeight);
+  float back = Mathf::Lerp(distance, aimDistance, ease);
+  Vector3 shoulder = Quaternion::Euler(0.0f, yaw_, 0.0f) * Vector3::right() * (shoulderOffset * ease);
+  float above = Mathf::Lerp(height, aimHeight, ease) - lookHeight;
+  Vector3 wanted = pivot + view * Vector3{0.0f, 0.0f, -back} + Vector3::up() * above + shoulder;
   uint32_t mask = CameraObstacle::AroundHeroMask();
   wanted = CameraObstacle::Clear(pivot, wanted, mask);
   Transform* t = transform();
@@ -79,7 +92,9 @@ void HeroCamera::LateUpdate() {
   // Easing in from where it was, the camera may still stand behind what the new line met.
   t->SetPosition(CameraObstacle::Clear(pivot, placed, mask));
   snappedTo_ = target;
-  t->LookAt(pivot);
+  // Aiming, it looks past the hero at a point ahead, so the line from the shoulder crosses his
+  // line of sight far off and the near ground in front of him stays in view.
+  t->LookAt(Vector3::Lerp(pivot, pivot + view * Vector3::forward() * aimRange, ease));
 }
 
 }  // namespace gc

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "game/combat/WeaponStats.h"
@@ -215,6 +217,63 @@ TEST_F(WeaponsTest, WithNoWeaponInHandFireMakesNoSound) {
   ReleaseFire();
   EXPECT_EQ(shotSounds(), 0);
   EXPECT_FALSE(player->muzzleParticle->isEmitting());
+}
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+// The hero with his body's capsule and the follow camera behind him, a robot 12 m ahead.
+class ShoulderAimTest : public WeaponsTest {
+ protected:
+  ShoulderAimTest() {
+    auto* body = hero->AddComponent<CapsuleCollider>();
+    body->SetHeight(1.8f);
+    body->SetRadius(0.3f);
+    body->SetCenter({0, 0.9f, 0});
+    player->playerCam->target = hero->transform();
+    robot = Ahead<TimedRobot>(16);
+    robot->transform()->SetPosition({0, 0.9f, 12});
+    robot->GetComponent<BoxCollider>()->SetSize({0.8f, 1.8f, 0.8f});
+    Frames(2);
+  }
+  // What the middle of the screen shows first, the hero included.
+  GameObject* AtScreenMiddle() const {
+    Transform* eye = player->playerCam->transform();
+    auto hits = Physics::RaycastAll(eye->position(), eye->forward());
+    return hits.empty() ? nullptr : hits.front().collider->gameObject();
+  }
+  Vector3 CameraFromHero() const {
+    return hero->transform()->InverseTransformPoint(player->playerCam->transform()->position());
+  }
+
+  TimedRobot* robot = nullptr;
+};
+
+TEST_F(ShoulderAimTest, ShootingModeEasesOverTheShoulderSoTheMiddleShowsTheRobotNotTheHero) {
+  ASSERT_EQ(AtScreenMiddle(), hero) << "behind him on foot the hero stands in the middle of the screen";
+  Tap("ShowShootingMode");
+  ASSERT_TRUE(player->shootModeStatus);
+  float halfway = player->playerCam->aimBlend();
+  EXPECT_GT(halfway, 0.0f);
+  EXPECT_LT(halfway, 1.0f) << "the view eases in, it does not jump";
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(player->playerCam->aimBlend(), 1.0f);
+  EXPECT_GT(CameraFromHero().x, 0.5f) << "over his right shoulder";
+  EXPECT_EQ(AtScreenMiddle(), robot->gameObject());
+
+  HoldFire();
+  Seconds(1.0);
+  ReleaseFire();
+  EXPECT_FALSE(robot->hits.empty());
+
+  Tap("ShowShootingMode");
+  ASSERT_FALSE(player->shootModeStatus);
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(player->playerCam->aimBlend(), 0.0f);
+  EXPECT_NEAR(CameraFromHero().x, 0.0f, 0.05f) << "back behind him";
 }
 
 }  // namespace
