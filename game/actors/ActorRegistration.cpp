@@ -11,6 +11,7 @@ namespace gc {
 void RegisterActorTypes() {
   RegisterPlayerTypes();
   RegisterNavigationTypes();
+  GC_REGISTER(ADExplosionForce);
   GC_REGISTER(CiviliansAI);
   GC_REGISTER(EnemyBulletMover);
   GC_REGISTER(EnemyFireGroundedRobot);
