@@ -1,4 +1,9 @@
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# The build has no warnings; the presets that ./test builds keep it so.
+option(GC_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(GC_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   # Assertions stay on in the everyday build.
   string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
