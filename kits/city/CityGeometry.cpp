@@ -11,7 +11,7 @@ namespace {
 std::vector<CityMeshGroup> EmptyGroups() {
   return {
       {"CityGround", 12, "Ground", {CityPartKind::Ground, CityPartKind::Park}},
-      {"CityStreets", 15, "Ground", {CityPartKind::Road, CityPartKind::Sidewalk, CityPartKind::Roof}},
+      {"CityStreets", 15, "Ground", {CityPartKind::Road, CityPartKind::Sidewalk, CityPartKind::Kerb, CityPartKind::Roof, CityPartKind::Marking}},
       {"CityBuildings", 15, "Untagged", {CityPartKind::Building, CityPartKind::ShopFront}},
       {"CityWood", 13, "Ground", {CityPartKind::Pier, CityPartKind::Tree}},
       {"CityFences", 14, "Untagged", {CityPartKind::Fence}},
@@ -48,7 +48,8 @@ std::vector<CityMeshGroup> CityGeometry::Groups(const CityLayout& layout) {
   for (const CityBox& box : layout.boxes)
     for (CityMeshGroup& g : groups)
       if (std::find(g.kinds.begin(), g.kinds.end(), box.kind) != g.kinds.end()) {
-        AppendCollisionBox(g, box);
+        // Paint on the road is drawn only: a centimetre step under every wheel would jolt the cars.
+        if (box.kind != CityPartKind::Marking) AppendCollisionBox(g, box);
         g.boxes.push_back(box);
         break;
       }
@@ -67,7 +68,8 @@ NavGeometry CityGeometry::Navigation(const CityLayout& layout) {
         nav.AddBox(box.center, box.size, q, NavArea::Ground);
         break;
       case CityPartKind::Road: nav.AddBox(box.center, box.size, q, NavArea::Road); break;
-      case CityPartKind::Sidewalk: nav.AddBox(box.center, box.size, q, NavArea::Sidewalk); break;
+      case CityPartKind::Sidewalk:
+      case CityPartKind::Kerb: nav.AddBox(box.center, box.size, q, NavArea::Sidewalk); break;
       case CityPartKind::Building:
       case CityPartKind::ShopFront:
       case CityPartKind::Fence:
@@ -75,7 +77,8 @@ NavGeometry CityGeometry::Navigation(const CityLayout& layout) {
       case CityPartKind::Roof:
         nav.AddBox(box.center, box.size, q, NavArea::NotWalkable);
         break;
-      case CityPartKind::Water: break;  // nobody walks on the harbour
+      case CityPartKind::Water: break;    // nobody walks on the harbour
+      case CityPartKind::Marking: break;  // paint on a road already there
     }
   }
   return nav;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "kits/city/RoadMarkings.h"
+
 namespace gc {
 namespace {
 
@@ -21,6 +23,8 @@ constexpr Color kRoof{0.38f, 0.37f, 0.36f};
 constexpr float kRoofLedge = 0.35f, kRoofThickness = 0.5f;
 constexpr Color kRoad{0.18f, 0.18f, 0.20f};
 constexpr Color kSidewalk{0.66f, 0.66f, 0.63f};
+constexpr Color kKerb{0.80f, 0.79f, 0.75f};
+constexpr float kKerbWidth = 0.3f, kKerbHeight = 0.17f;
 constexpr Color kGround{0.36f, 0.40f, 0.30f};
 constexpr Color kGrass{0.30f, 0.55f, 0.25f};
 constexpr Color kWater{0.15f, 0.35f, 0.55f, 0.85f};
@@ -53,6 +57,7 @@ class Builder {
     AddPiers();
     AddLanes();
     AddPaths();
+    AddRoadMarkings(layout_);
     return std::move(layout_);
   }
 
@@ -101,6 +106,12 @@ class Builder {
     Box(CityPartKind::Sidewalk, {centre.x, 0.075f, maxZ - s / 2}, {size, 0.15f, s}, kSidewalk);
     Box(CityPartKind::Sidewalk, {minX + s / 2, 0.075f, centre.z}, {s, 0.15f, size - 2 * s}, kSidewalk);
     Box(CityPartKind::Sidewalk, {maxX - s / 2, 0.075f, centre.z}, {s, 0.15f, size - 2 * s}, kSidewalk);
+    // Its edge to the road is a kerb of pale stone, standing a little proud of the paving.
+    float k = kKerbWidth, y = kKerbHeight / 2;
+    Box(CityPartKind::Kerb, {centre.x, y, minZ + k / 2}, {size, kKerbHeight, k}, kKerb);
+    Box(CityPartKind::Kerb, {centre.x, y, maxZ - k / 2}, {size, kKerbHeight, k}, kKerb);
+    Box(CityPartKind::Kerb, {minX + k / 2, y, centre.z}, {k, kKerbHeight, size - 2 * k}, kKerb);
+    Box(CityPartKind::Kerb, {maxX - k / 2, y, centre.z}, {k, kKerbHeight, size - 2 * k}, kKerb);
     float inner = size - 2 * s;
     if (bx == d_.parkX && bz == d_.parkZ) return AddPark(centre, inner);
     if (bx == d_.baseX && bz == d_.baseZ) return AddBase(centre, inner);

@@ -10,7 +10,7 @@
 namespace gc {
 
 // What a box of the city is, for colliders, navigation and colour.
-enum class CityPartKind { Ground, Road, Sidewalk, Building, Pier, Fence, Helipad, ShopFront, Tree, Water, Park, Roof };
+enum class CityPartKind { Ground, Road, Sidewalk, Building, Pier, Fence, Helipad, ShopFront, Tree, Water, Park, Roof, Kerb, Marking };
 
 struct CityBox {
   CityPartKind kind;

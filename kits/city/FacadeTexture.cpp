@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <random>
 #include <string>
-#include <utility>
+
+#include "kits/city/CityMaterials.h"
 
 namespace gc {
 namespace {
@@ -76,15 +76,8 @@ Image FacadeImage(FacadeStyle style, uint64_t seed) {
 }
 
 std::shared_ptr<Material> FacadeMaterial(FacadeStyle style, uint64_t seed) {
-  // Every city load of the same description shares the pictures built by the first.
-  static std::map<std::pair<FacadeStyle, uint64_t>, std::shared_ptr<Material>> cache;
-  auto& slot = cache[{style, seed}];
-  if (!slot) {
-    std::string name = "Facade" + std::to_string(static_cast<int>(style)) + "-" + std::to_string(seed);
-    slot = std::make_shared<Material>(name);
-    slot->mainTexture = std::make_shared<Texture>(name, FacadeImage(style, seed));
-  }
-  return slot;
+  std::string name = "Facade" + std::to_string(static_cast<int>(style)) + "-" + std::to_string(seed);
+  return CityTextureMaterial(name, [style, seed] { return FacadeImage(style, seed); });
 }
 
 Vector2 FacadeRepeats(float width, float height) {
