@@ -81,7 +81,7 @@ class Parser {
     int rate = static_cast<int>(f.rate);
     if (f.tag == kFormatFloat) {
       std::vector<float> samples(count);
-      std::memcpy(samples.data(), data.data(), count * sizeof(float));
+      if (count > 0) std::memcpy(samples.data(), data.data(), count * sizeof(float));  // an empty vector's data() is null
       return AudioClip::FromFloat(clipName, f.channels, rate, std::move(samples));
     }
     std::vector<int16_t> samples(count);

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedWav{"extensible_pcm16", {1, 1, 16, 44100, true}, Bytes<int16_t>({0, 8192}), 2, 0.25f}),
     [](const auto& info) { return info.param.label; });
 
+// Found by fuzzing: an empty float data chunk copied from a null pointer (the sanitizer preset sees it).
+TEST(WavFiles, AnEmptyFloatDataChunkIsAnEmptyClip) {
+  ClipPtr clip = WavReader::Parse(MakeWav({3, 1, 32}, {}), "x.wav", "x");
+  EXPECT_EQ(clip->samples(), 0);
+}
+
 struct RefusedWav {
   const char* label;
   std::vector<uint8_t> bytes;
