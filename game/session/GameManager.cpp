@@ -16,6 +16,7 @@
 #include "game/session/DataHolderScript.h"
 #include "game/session/HelicopterControls.h"
 #include "game/session/HeroControls.h"
+#include "game/session/LevelRules.h"
 #include "game/session/LevelStats.h"
 #include "game/session/UIManager.h"
 #include "kits/driving/GameInterface.h"
@@ -92,15 +93,6 @@ GameManager* GameManager::Instance() {
   return _instance.get();
 }
 
-bool GameManager::HasOpeningShot(int level) {
-  switch (level) {
-    case 0: case 3: case 5: case 7: case 8: case 9: case 12:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void GameManager::Awake() {
   _instance = this;
   objCount = -1;
@@ -142,7 +134,7 @@ void GameManager::StartLevel() {
   PickDropObjectChecker();
   enemyCount = 0;
   policeCarCount = 0;
-  if (levelNum == 7 || levelNum == 8) StartCoroutine(Level7CamOff());
+  if (LevelRules::For(levelNum).cameraOffSeconds > 0.0f) StartCoroutine(Level7CamOff());
   robraryTemp = false;
   GALevel = levelNum + 1;
   Analytics::NewProgressionEvent(ProgressionStatus::Start, "Mission " + std::to_string(GALevel) + "Started");
@@ -151,21 +143,7 @@ void GameManager::StartLevel() {
 void GameManager::PickDropObjectChecker() {
   if (!updateOnce) return;
   updateOnce = false;
-  switch (levelNum) {
-    case 0: case 3: case 8: case 9:
-      SetObjective(0, true);
-      break;
-    case 7: case 11:
-      SetObjective(2, false);
-      SetObjective(3, false);
-      break;
-    case 1: case 2: case 4: case 6: case 13:
-      SetObjective(0, true);
-      SetObjective(1, true);
-      break;
-    default:  // 5, 10, 12 and 14 start with nothing switched
-      break;
-  }
+  for (const ObjectiveSwitch& s : LevelRules::For(levelNum).startObjectives) SetObjective(s.objective, s.on);
 }
 
 void GameManager::SetObjective(int k, bool on) {
@@ -195,7 +173,7 @@ void GameManager::PlayerPositions() {
     throw std::out_of_range("playerPositions has no start point for level " + std::to_string(levelNum) + " (it holds " +
                             std::to_string(playerPositions.size()) + ")");
   mainPlayers->SetPosition(playerPositions[static_cast<size_t>(levelNum)]->position());
-  if (HasOpeningShot(levelNum)) StartCoroutine(StartMissionAnim());
+  if (LevelRules::For(levelNum).openingShot) StartCoroutine(StartMissionAnim());
 }
 
 Routine GameManager::StartMissionAnim() {
@@ -210,7 +188,7 @@ Routine GameManager::StartMissionAnim() {
 Routine GameManager::Level7CamOff() {
   CameraScript->SetActive(false);
   SetCanvas(false);
-  co_await WaitForSeconds{5.0f};
+  co_await WaitForSeconds{LevelRules::For(levelNum).cameraOffSeconds};
   SetObjective(0, false);
   CameraScript->SetActive(true);
   SetCanvas(true);
@@ -230,13 +208,14 @@ void GameManager::FirstInstuctionPanelOff() {
 // its first kill.
 void GameManager::killingGangstarCount() {
   ++enemyCount;
-  if (levelNum == 0) StartCoroutine(Level0Complete());
+  const LevelRules& rules = LevelRules::For(levelNum);
+  if (rules.killEvent == KillEvent::Level0Complete && enemyCount >= rules.killsForEvent) StartCoroutine(Level0Complete());
 }
 
 void GameManager::killingCounter() { ++enemyCount; }
 
 void GameManager::Level0GangFightCall() {
-  if (levelNum == 0) StartCoroutine(Level0Complete());
+  if (LevelRules::For(levelNum).winsAtSafeCivilian) StartCoroutine(Level0Complete());
 }
 
 Routine GameManager::Level0Complete() {
@@ -281,6 +260,11 @@ void GameManager::ReducePlayerHealth(float damage, bool isMeleeAttack) {
 void GameManager::ReducePlayerHealthForWater(float damage, bool isMeleeAttack) {
   if (dead) return;
   if (TakeDamage(damage)) Die(0.2f);
+}
+
+void GameManager::ResetClassValues() {
+  _instance = nullptr;
+  isRestart = false;
 }
 
 }  // namespace gc

@@ -24,6 +24,8 @@ class GameManager : public Script {
  public:
   // The controller of the loaded gameplay scene (found again after a scene change).
   static GameManager* Instance();
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<GameManager> _instance;
 
   // --- scene configuration ---
@@ -110,8 +112,6 @@ class GameManager : public Script {
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);
-  // The levels that open with a shot from the cut-scene camera.
-  static bool HasOpeningShot(int level);
 
  private:
   void SetCanvas(bool on);

@@ -1,3 +1,4 @@
+#include "game/session/LevelRules.h"
 #include "game/session/UIManager.h"
 
 #include "engine/audio/AudioSource.h"
@@ -71,7 +72,7 @@ GC_REFLECT(UIManager, Script) {
 
 namespace {
 constexpr int kMusicOff = 3;
-constexpr int kLastLevel = 14;
+constexpr int kLastLevel = LevelRules::kLastLevel;
 }  // namespace
 
 void UIManager::Awake() {
@@ -87,10 +88,9 @@ void UIManager::Start() {
     ambient_audioSource->SetClip(GamePlay_Ambient[static_cast<size_t>(pick)]);
     ambient_audioSource->Play();
   }
-  int level = DataHolderScript::CurrLevelIndex;
-  if (level == 7 || level == 11) {
+  if (int shown = LevelRules::For(DataHolderScript::CurrLevelIndex).startMessage; shown >= 0) {
     ui::Text* message = messageScreen->transform()->GetChild(0)->GetComponent<ui::Text>();
-    message->SetText(messages.at(level == 7 ? 0 : 1));
+    message->SetText(messages.at(static_cast<size_t>(shown)));
   }
 }
 
@@ -260,6 +260,10 @@ void UIManager::AfterGameDecision(bool reset) {
   PlayerPrefs::Save();
   StartLoading("GamePlay");
   resetGameDataDialog->SetActive(false);
+}
+
+void UIManager::ResetClassValues() {
+  instance = nullptr;
 }
 
 }  // namespace gc

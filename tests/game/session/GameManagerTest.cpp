@@ -2,6 +2,7 @@
 #include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
+#include "game/session/LevelRules.h"
 #include "tests/game/session/MissionFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -204,6 +205,21 @@ TEST_F(CommandLineLevel, IsPlayedOnceAndThenUsedUp) {
   EXPECT_EQ(manager->levelNum, 9);
   EXPECT_EQ(DataHolderScript::CurrLevelIndex, 9);
   EXPECT_FALSE(LaunchOptions::current().level.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelRulesTest, ALevelOutsideTheFifteenIsRefusedByNumber) {
+  for (int level : {-1, 15}) {
+    try {
+      LevelRules::For(level);
+      ADD_FAILURE() << "level " << level << " has rules";
+    } catch (const std::out_of_range& e) {
+      EXPECT_NE(std::string(e.what()).find("no level " + std::to_string(level)), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
