@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/ClassValues.h"
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }  // namespace
 
 World::World() : routines_(std::make_unique<RoutineScheduler>(clock_)), previous_(currentWorld) {
+  ClassValues::ResetAll();
   currentWorld = this;
 }
 

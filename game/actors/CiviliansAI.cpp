@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/CombatLayers.h"
+#include "game/session/GameLayers.h"
 #include "game/player/PlayerController.h"
 #include "game/session/GameManager.h"
 #include "game/session/UIManager.h"
@@ -40,7 +40,7 @@ GC_REFLECT(CiviliansAI, Script) {
 namespace {
 // The layers vehicles drive on: untagged props, the vehicles' own and the hero's (a car he drives).
 bool OnVehicleLayer(int layer) {
-  return layer == CombatLayer::kDefault || layer == CombatLayer::kVehicle || layer == CombatLayer::kHero;
+  return layer == GameLayer::kDefault || layer == GameLayer::kVehicle || layer == GameLayer::kHero;
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/combat/CombatLayers.h"
+#include "game/session/GameLayers.h"
 #include "game/combat/DamageTargets.h"
 
 namespace gc {
@@ -19,11 +19,11 @@ constexpr float kVehicleBulletBlast2Damage = 10.0f;
 
 DamageRule GunRule(int layer, float gunDamage) {
   switch (layer) {
-    case CombatLayer::kVehicle: return {Receiver::Blast, kGunBlastDamage};
-    case CombatLayer::kRobot: return {Receiver::Robot, gunDamage};
-    case CombatLayer::kRunner: return {Receiver::Runner, gunDamage};
-    case CombatLayer::kCivilian: return {Receiver::Civilian, kGunCivilianDamage};
-    case CombatLayer::kStaticTank: return {Receiver::Blast2, kGunBlastDamage};
+    case GameLayer::kVehicle: return {Receiver::Blast, kGunBlastDamage};
+    case GameLayer::kRobot: return {Receiver::Robot, gunDamage};
+    case GameLayer::kRunner: return {Receiver::Runner, gunDamage};
+    case GameLayer::kCivilian: return {Receiver::Civilian, kGunCivilianDamage};
+    case GameLayer::kStaticTank: return {Receiver::Blast2, kGunBlastDamage};
     default: return {};
   }
 }
@@ -31,20 +31,20 @@ DamageRule GunRule(int layer, float gunDamage) {
 // The bazooka's heavy hit sets off charges and kills, but does nothing to the second kind of charge.
 DamageRule BazookaRule(int layer) {
   switch (layer) {
-    case CombatLayer::kVehicle: return {Receiver::Blast, kBazookaDamage};
-    case CombatLayer::kRobot: return {Receiver::Robot, kBazookaDamage};
-    case CombatLayer::kRunner: return {Receiver::Runner, kBazookaDamage};
-    case CombatLayer::kCivilian: return {Receiver::Civilian, kBazookaDamage};
+    case GameLayer::kVehicle: return {Receiver::Blast, kBazookaDamage};
+    case GameLayer::kRobot: return {Receiver::Robot, kBazookaDamage};
+    case GameLayer::kRunner: return {Receiver::Runner, kBazookaDamage};
+    case GameLayer::kCivilian: return {Receiver::Civilian, kBazookaDamage};
     default: return {};
   }
 }
 
 DamageRule VehicleBulletRule(int layer) {
   switch (layer) {
-    case CombatLayer::kVehicle: return {Receiver::Blast, kVehicleBulletDamage};
-    case CombatLayer::kRobot: return {Receiver::Robot, kVehicleBulletDamage};
-    case CombatLayer::kCivilian: return {Receiver::Civilian, kVehicleBulletDamage};
-    case CombatLayer::kStaticTank: return {Receiver::Blast2, kVehicleBulletBlast2Damage};
+    case GameLayer::kVehicle: return {Receiver::Blast, kVehicleBulletDamage};
+    case GameLayer::kRobot: return {Receiver::Robot, kVehicleBulletDamage};
+    case GameLayer::kCivilian: return {Receiver::Civilian, kVehicleBulletDamage};
+    case GameLayer::kStaticTank: return {Receiver::Blast2, kVehicleBulletBlast2Damage};
     default: return {};
   }
 }

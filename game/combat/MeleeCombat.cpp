@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
-#include "game/combat/CombatLayers.h"
+#include "game/session/GameLayers.h"
 #include "game/combat/DamageTable.h"
 
 namespace gc {
@@ -18,7 +18,7 @@ void MeleeCombat::OnTriggerEnter(Collider* other) {
   if (target->CompareTag(kFleshTag)) {
     Hurt(Receiver::Robot, target, meleeAttackDamageAmt);
     PlayHitSound();
-  } else if (target->layer() == CombatLayer::kCivilian) {
+  } else if (target->layer() == GameLayer::kCivilian) {
     Hurt(Receiver::Civilian, target, meleeAttackDamageAmt);
     PlayHitSound();
   }

@@ -2,7 +2,9 @@
 // here is one GC_REGISTER line; docs/core.md says how.
 #include "game/frontend/FrontendRegistration.h"
 
+#include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
+#include "game/frontend/MainMenu.h"
 #include "game/session/SessionRegistration.h"
 
 namespace gc {
@@ -18,6 +20,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(StoreManager);
   GC_REGISTER(VehicleSelection);
   GC_REGISTER(VehicleStats);
+  ClassValues::AddReset(&MainMenu::ResetClassValues);
 }
 
 }  // namespace gc

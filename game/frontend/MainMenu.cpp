@@ -83,4 +83,8 @@ void MainMenu::crossParmotion(std::string packageName) {
   Application::OpenURL(packageName);
 }
 
+void MainMenu::ResetClassValues() {
+  instance = nullptr;
+}
+
 }  // namespace gc

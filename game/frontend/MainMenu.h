@@ -14,6 +14,8 @@ class AudioSource;
 class MainMenu : public Script {
  public:
   static MainMenu* Instance();
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<MainMenu> instance;
 
   ClipPtr clickSound;

@@ -147,4 +147,10 @@ Routine GameControl::controlOff() {
   if (gameUI && gameUI->playerControl) gameUI->playerControl->SetActive(true);
 }
 
+void GameControl::ResetClassValues() {
+  manager = nullptr;
+  accelFwd = accelBack = steerAmount = 0.0f;
+  shift = brake = driving = jump = false;
+}
+
 }  // namespace gc

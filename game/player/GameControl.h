@@ -18,6 +18,8 @@ class VehicleCamera;
 class GameControl : public Script, public DrivingInputSource, public DriverListener {
  public:
   // --- shared by the whole game ---
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<GameControl> manager;
   static inline float accelFwd = 0.0f;     // 0, or up to 1
   static inline float accelBack = 0.0f;    // 0, or down to -1

@@ -45,4 +45,8 @@ void Gun::Shoot() {
 
 void Gun::MuzzleFlashOff() { muzzzleFlash->SetActive(false); }
 
+void Gun::ResetClassValues() {
+  isFire = isFireHelicopter = false;
+}
+
 }  // namespace gc

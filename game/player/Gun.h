@@ -10,6 +10,8 @@ namespace gc {
 class Gun : public Script {
  public:
   // The vehicle fire button is held (set by the button's press and release).
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline bool isFire = false;
   static inline bool isFireHelicopter = false;
 

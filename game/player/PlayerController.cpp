@@ -15,7 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/CombatLayers.h"
+#include "game/session/GameLayers.h"
 #include "game/combat/DamageTable.h"
 #include "game/combat/ImpactEffect.h"
 #include "game/combat/ShotRay.h"
@@ -199,7 +199,7 @@ void PlayerController::ReadActionInput() {
     ShowShootingMode();
   } else if (VirtualInput::GetButtonDown("SwitchWeapon")) {
     SwitchWeapon();
-    if (weaponCounter != kBazooka) anim->SetBool("MiniGunFire", false);
+    if (weaponCounter != WeaponSlot::kBazooka) anim->SetBool("MiniGunFire", false);
   }
 }
 
@@ -333,13 +333,13 @@ void PlayerController::SwitchWeapon() {
   ++temp;
   if (temp < static_cast<int>(owned.size())) {
     weaponCounter = owned[static_cast<size_t>(temp)];
-    if (weaponCounter < kBazooka) ActivateWeapon(true);
+    if (weaponCounter < WeaponSlot::kBazooka) ActivateWeapon(true);
   } else {
     weaponCounter = 0;
     temp = 0;
     ActivateWeapon(true);
   }
-  if (weaponCounter == kBazooka) bazookaWeapon(true);
+  if (weaponCounter == WeaponSlot::kBazooka) bazookaWeapon(true);
 }
 
 void PlayerController::ActivateWeapon(bool show) { TakeWeapon(show, true); }
@@ -387,12 +387,12 @@ void PlayerController::HandleFire() {
     return;
   }
   if (VirtualInput::GetButton("FireBullet")) {
-    anim->SetBool("MiniGunFire", weaponCounter == kMinigun);
-    if (weaponCounter != kMinigun) anim->SetBool("Fire", true);
+    anim->SetBool("MiniGunFire", weaponCounter == WeaponSlot::kMinigun);
+    if (weaponCounter != WeaponSlot::kMinigun) anim->SetBool("Fire", true);
     firing = true;
     // Shots come two fire rates apart: the wait starts from the time of the shot plus one rate.
     bool due = Time::time() > nextFireTime + fireRate;
-    if (weaponCounter < kBazooka) {
+    if (weaponCounter < WeaponSlot::kBazooka) {
       if (due) {
         nextFireTime = Time::time() + fireRate;
         PlayFireEffects();
@@ -460,10 +460,10 @@ void PlayerController::RaycastBullet() {
   ApplyShot(ShotKind::Gun, target, bulletDamage);
   // Surfaces answer with their dust, splinters or sparks.
   switch (target->layer()) {
-    case CombatLayer::kDirt: SpawnImpact(ps_Dirt.get(), hit.point); break;
-    case CombatLayer::kWood: SpawnImpact(ps_Wood.get(), hit.point); break;
-    case CombatLayer::kMetal: SpawnImpact(ps_Metal.get(), hit.point); break;
-    case CombatLayer::kConcrete: SpawnImpact(ps_Concrete.get(), hit.point); break;
+    case GameLayer::kDirt: SpawnImpact(ps_Dirt.get(), hit.point); break;
+    case GameLayer::kWood: SpawnImpact(ps_Wood.get(), hit.point); break;
+    case GameLayer::kMetal: SpawnImpact(ps_Metal.get(), hit.point); break;
+    case GameLayer::kConcrete: SpawnImpact(ps_Concrete.get(), hit.point); break;
     default: break;
   }
 }
@@ -484,5 +484,9 @@ void PlayerController::hideFlyingControl() {}
 void PlayerController::upFlyTrue(bool toSet) {}
 
 void PlayerController::downFlyTrue(bool toSet) {}
+
+void PlayerController::ResetClassValues() {
+  instance = nullptr;
+}
 
 }  // namespace gc

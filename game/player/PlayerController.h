@@ -22,14 +22,14 @@ class ParticleSystem;
 // running belong to the third-person control beside it.
 class PlayerController : public Script, public HeroControls {
  public:
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<PlayerController> instance;
 
   // Animator layers the actions work with.
   static constexpr int kMeleeLayer = 1;
   static constexpr int kShootingLayer = 2;
-  // Weapon numbers: 0 to 11 are hand guns that hit at once, then the minigun and the bazooka.
-  static constexpr int kMinigun = 12;
-  static constexpr int kBazooka = 13;
+  // Weapon numbers are WeaponSlot's (game/session/GameLayers.h).
 
   // --- components ---
   Ref<Animator> anim;

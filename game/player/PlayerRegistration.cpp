@@ -2,8 +2,12 @@
 // here is one GC_REGISTER line; docs/core.md says how.
 #include "game/player/PlayerRegistration.h"
 
+#include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
 #include "game/combat/CombatRegistration.h"
+#include "game/player/GameControl.h"
+#include "game/player/Gun.h"
+#include "game/player/PlayerController.h"
 #include "game/session/SessionRegistration.h"
 #include "kits/touchinput/TouchInputRegistration.h"
 
@@ -17,6 +21,9 @@ void RegisterPlayerTypes() {
   GC_REGISTER(GameControl);
   GC_REGISTER(Gun);
   GC_REGISTER(PlayerController);
+  ClassValues::AddReset(&GameControl::ResetClassValues);
+  ClassValues::AddReset(&Gun::ResetClassValues);
+  ClassValues::AddReset(&PlayerController::ResetClassValues);
 }
 
 }  // namespace gc

@@ -36,4 +36,9 @@ void DataHolderScript::Awake() {
   Time::SetTimeScale(1.0f);
 }
 
+void DataHolderScript::ResetClassValues() {
+  instance = nullptr;
+  CurrLevelIndex = 0;
+}
+
 }  // namespace gc

@@ -14,6 +14,8 @@ class DataHolderScript : public Script {
   // The single holder, found in the loaded scenes or made on first use (and kept across loads).
   static DataHolderScript* Instance();
 
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<DataHolderScript> instance;
   // Index 0..14 of the level the gameplay scene will play.
   static inline int CurrLevelIndex = 0;

@@ -2,7 +2,11 @@
 // here is one GC_REGISTER line; docs/core.md says how.
 #include "game/session/SessionRegistration.h"
 
+#include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
+#include "game/session/DataHolderScript.h"
+#include "game/session/GameManager.h"
+#include "game/session/UIManager.h"
 #include "kits/driving/DrivingRegistration.h"
 
 namespace gc {
@@ -19,6 +23,9 @@ void RegisterSessionTypes() {
   GC_REGISTER(TagDetector);
   GC_REGISTER(UIManager);
   GC_REGISTER(UnderwaterView);
+  ClassValues::AddReset(&DataHolderScript::ResetClassValues);
+  ClassValues::AddReset(&GameManager::ResetClassValues);
+  ClassValues::AddReset(&UIManager::ResetClassValues);
 }
 
 }  // namespace gc

@@ -22,6 +22,8 @@ class Text;
 // dialog and the hand-over to the loading screen. Sits beside the GameManager.
 class UIManager : public Script {
  public:
+  // Its class-wide values as a new world has them (ClassValues).
+  static void ResetClassValues();
   static inline Ref<UIManager> instance;
 
   // --- scene configuration ---

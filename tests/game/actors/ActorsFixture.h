@@ -54,7 +54,6 @@ class ActorsFixture : public HeroFixture {
     hero->SetActive(true);
     game->SetActivePlayer(hero);
   }
-  ~ActorsFixture() override { GameManager::_instance = nullptr; }
 
   void PlaceHero(Vector3 at) { hero->transform()->SetPosition(at); }
 

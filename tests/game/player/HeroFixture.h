@@ -27,18 +27,10 @@ class HeroFixture : public TestWorld {
   HeroFixture() {
     PlayerPrefs::slot().Use(prefs.get());
     Input::Reset();
-    ResetDispatcher();
-    DataHolderScript::CurrLevelIndex = 0;
   }
   ~HeroFixture() override {
     Input::Reset();
-    ResetDispatcher();
     PlayerPrefs::slot().Use(nullptr);
-  }
-
-  static void ResetDispatcher() {
-    GameControl::accelFwd = GameControl::accelBack = GameControl::steerAmount = 0.0f;
-    GameControl::shift = GameControl::brake = GameControl::driving = GameControl::jump = false;
   }
 
   GameObject* Child(const std::string& name, GameObject* parent, bool active = true) {

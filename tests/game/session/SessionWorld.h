@@ -18,7 +18,6 @@ class SessionWorld : public TestWorld {
     PlayerPrefs::slot().Use(prefs.get());
     Analytics::Reset();
     Application::Reset();
-    DataHolderScript::CurrLevelIndex = 0;
     Time::SetTimeScale(1.0f);
   }
   ~SessionWorld() override {
