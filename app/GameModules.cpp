@@ -15,6 +15,7 @@
 #include "game/combat/CombatRegistration.h"
 #include "game/frontend/FrontendRegistration.h"
 #include "game/player/PlayerRegistration.h"
+#include "game/services/ServicesRegistration.h"
 #include "game/session/SessionRegistration.h"
 #include "kits/city/CityRegistration.h"
 #include "kits/driving/DrivingRegistration.h"
@@ -42,6 +43,7 @@ void RegisterGameModules() {
   RegisterPlayerTypes();
   RegisterActorTypes();
   RegisterFrontendTypes();
+  RegisterServicesTypes();
 }
 
 }  // namespace gc::app
