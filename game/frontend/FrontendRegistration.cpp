@@ -11,6 +11,7 @@ namespace gc {
 
 void RegisterFrontendTypes() {
   RegisterSessionTypes();
+  GC_REGISTER(AutoTyper);
   GC_REGISTER(ConsentScript);
   GC_REGISTER(DailyBonus);
   GC_REGISTER(LevelSelection);
