@@ -17,6 +17,7 @@
 #include "game/player/PlayerRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/session/SessionRegistration.h"
+#include "game/vehicles/VehicleRegistration.h"
 #include "kits/city/CityRegistration.h"
 #include "kits/driving/DrivingRegistration.h"
 #include "kits/fade/FadeRegistration.h"
@@ -41,6 +42,7 @@ void RegisterGameModules() {
   RegisterSessionTypes();
   RegisterCombatTypes();
   RegisterPlayerTypes();
+  RegisterVehicleTypes();
   RegisterActorTypes();
   RegisterFrontendTypes();
   RegisterServicesTypes();

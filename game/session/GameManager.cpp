@@ -85,7 +85,10 @@ GC_REFLECT(GameManager, Script) {
       .Method("FirstInstuctionPanelOff", &GameManager::FirstInstuctionPanelOff)
       .Method("Level0GangFightCall", &GameManager::Level0GangFightCall)
       .Method("killingGangstarCount", &GameManager::killingGangstarCount)
-      .Method("killingCounter", &GameManager::killingCounter);
+      .Method("killingCounter", &GameManager::killingCounter)
+      .Method("heli", &GameManager::heli)
+      .Method("heliLand", &GameManager::heliLand)
+      .Method("HelicopterOut", &GameManager::HelicopterOut);
 }
 
 GameManager* GameManager::Instance() {

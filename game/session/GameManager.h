@@ -112,12 +112,32 @@ class GameManager : public Script {
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);
+  // --- the helicopter (GameManagerHeli.cpp) ---
+  // The boarding zone's report: this helicopter is in reach, its camera aims at `camPos`.
+  void helicopterBtnOn(GameObject* tempHeli, Transform* camPos);
+  // The boarding button: behind the black screen the hero climbs into `detectedHeli`.
+  void heli();
+  // A landing pad touched by the flown helicopter: behind the black screen the hero gets out.
+  void heliLand(GameObject* tempHeliLand);
+  // The exit button: the same, once the flown helicopter rests on the ground.
+  void HelicopterOut();
+  Routine HeliCoptorControlOn(Ref<GameObject> h);
+  Routine HeliLandFadeOut(Ref<GameObject> h);
+  // True from the end of the boarding until the hero is on his way out.
+  bool heliFlying() const { return heliFlying_; }
+  static constexpr float kFadeInSeconds = 1.5f;   // black screen before the swap aboard
+  static constexpr float kFadeOutSeconds = 1.6f;  // before the swap out, and before the screen clears
 
  private:
   void SetCanvas(bool on);
   // Lowers health; true when this blow killed the hero.
   bool TakeDamage(float damage);
   void Die(float resultsDelay);
+  void Fade(bool on);
+  // The hero's on-foot camera, or the vehicle's follow camera, moves the view (never both).
+  void FollowHero(bool onFoot, Transform* vehicleAim);
+  bool heliFlying_ = false;
+  bool heliBusy_ = false;  // a boarding or leaving is under way behind the black screen
 };
 
 }  // namespace gc

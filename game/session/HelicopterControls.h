@@ -8,7 +8,7 @@ namespace gc {
 class HelicopterControls {
  public:
   virtual ~HelicopterControls() = default;
-  virtual bool landed() const = 0;
+  virtual bool hasLanded() const = 0;
 };
 
 }  // namespace gc

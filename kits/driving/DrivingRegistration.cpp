@@ -17,6 +17,7 @@ void RegisterDrivingTypes() {
   ui::RegisterUiTypes();
   GC_REGISTER(BikeController);
   GC_REGISTER(CarController);
+  GC_REGISTER(CameraSmoothFollow);
   GC_REGISTER(CarDoor);
   GC_REGISTER(Driver);
   GC_REGISTER(DrivingControls);

@@ -12,7 +12,7 @@ class HeroControlStandIn : public Script, public HeroControls {
 };
 class HeliControlStandIn : public Script, public HelicopterControls {
  public:
-  bool landed() const override { return false; }
+  bool hasLanded() const override { return false; }
 };
 
 }  // namespace gc::test

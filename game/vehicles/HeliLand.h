@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Script.h"
+
+namespace gc {
+
+// A landing pad: a helicopter touching it (its body on the pad layer) ends the flight and sets
+// the hero down beside it.
+class HeliLand : public Script {
+ public:
+  static constexpr int kHelicopterLayer = 22;
+  void OnCollisionEnter(const Collision& collision) override;
+};
+
+}  // namespace gc

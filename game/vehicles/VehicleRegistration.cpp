@@ -1,0 +1,20 @@
+// Vehicles: the one place where this module's types and kinds are registered. A new component
+// here is one GC_REGISTER line; docs/core.md says how.
+#include "game/vehicles/VehicleRegistration.h"
+
+#include "engine/core/Reflection.h"
+#include "game/player/PlayerRegistration.h"
+
+namespace gc {
+
+void RegisterVehicleTypes() {
+  RegisterPlayerTypes();
+  GC_REGISTER(Heli);
+  GC_REGISTER(HeliController);
+  GC_REGISTER(HeliCopterRotator);
+  GC_REGISTER(HeliLand);
+  GC_REGISTER(HeliPropeller);
+  GC_REGISTER(HeliSounds);
+}
+
+}  // namespace gc
