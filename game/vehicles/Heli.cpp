@@ -3,7 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/CombatLayers.h"
+#include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
 
 namespace gc {
@@ -12,7 +12,7 @@ GC_REFLECT(Heli, Script) {}
 
 void Heli::OnTriggerEnter(Collider* other) {
   GameManager* manager = GameManager::Instance();
-  if (!manager || other->gameObject()->layer() != CombatLayer::kHero) return;
+  if (!manager || other->gameObject()->layer() != GameLayer::kHero) return;
   // The helicopter is the object whose body carries this zone (the scene may group helicopters
   // under a parent of their own).
   auto* body = GetComponentInParent<Rigidbody>();
@@ -23,7 +23,7 @@ void Heli::OnTriggerEnter(Collider* other) {
 
 void Heli::OnTriggerExit(Collider* other) {
   GameManager* manager = GameManager::Instance();
-  if (!manager || other->gameObject()->layer() != CombatLayer::kHero) return;
+  if (!manager || other->gameObject()->layer() != GameLayer::kHero) return;
   if (manager->btnHeli) manager->btnHeli->SetActive(false);
 }
 

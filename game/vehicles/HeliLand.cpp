@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collision.h"
+#include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
 
 namespace gc {
@@ -13,7 +14,7 @@ GC_REFLECT(HeliLand, Script) {}
 
 void HeliLand::OnCollisionEnter(const Collision& collision) {
   GameObject* other = collision.gameObject;
-  if (!other || other->layer() != kHelicopterLayer) return;
+  if (!other || other->layer() != GameLayer::kHeliPad) return;
   Debug::Log("helicopter touched pad \"" + gameObject()->name() + "\" on layer " + std::to_string(other->layer()));
   if (GameManager* manager = GameManager::Instance()) manager->heliLand(other);
 }

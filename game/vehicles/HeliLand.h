@@ -7,7 +7,6 @@ namespace gc {
 // the hero down beside it.
 class HeliLand : public Script {
  public:
-  static constexpr int kHelicopterLayer = 22;
   void OnCollisionEnter(const Collision& collision) override;
 };
 
