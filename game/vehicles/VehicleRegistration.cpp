@@ -15,6 +15,7 @@ void RegisterVehicleTypes() {
   GC_REGISTER(HeliLand);
   GC_REGISTER(HeliPropeller);
   GC_REGISTER(HeliSounds);
+  GC_REGISTER(ShakeObject);
 }
 
 }  // namespace gc
