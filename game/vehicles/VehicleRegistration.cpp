@@ -16,6 +16,7 @@ void RegisterVehicleTypes() {
   GC_REGISTER(HeliPropeller);
   GC_REGISTER(HeliSounds);
   GC_REGISTER(ShakeObject);
+  GC_REGISTER(TouchRotateObject);
 }
 
 }  // namespace gc
