@@ -17,6 +17,7 @@ void RegisterVehicleTypes() {
   GC_REGISTER(HeliSounds);
   GC_REGISTER(ShakeObject);
   GC_REGISTER(TouchRotateObject);
+  GC_REGISTER(WaterMover);
 }
 
 }  // namespace gc
