@@ -296,6 +296,9 @@ struct FieldInfo {
   std::function<void(Object*, const Json&, LoadContext&)> read;  // throws FieldError
   std::function<Json(const Object*)> write;
   std::function<void(Object* dst, const Object* src, const CloneMap&)> copy;
+  // Runtime state (speed, engine revolutions, health): scenarios read it, a scene file may not
+  // set it.
+  bool isState = false;
 };
 
 // What a method called by name receives: nothing, a bool, an int, a float, a text or an object.
@@ -394,6 +397,14 @@ class TypeBuilder {
                            static_cast<const T*>(static_cast<const Component*>(s))->*member, m);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A value the component changes while it plays: readable by scenarios, refused in scene files.
+  template <class M>
+  TypeBuilder& State(const std::string& name, M T::*member) {
+    Field(name, member);
+    info_.fields.back().isState = true;
     return *this;
   }
 

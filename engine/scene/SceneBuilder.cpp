@@ -180,6 +180,8 @@ void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& e
     if (it.key() == nameKey) continue;
     const FieldInfo* field = type.FindField(it.key());
     if (!field) Fail(where, "unknown field \"" + it.key() + "\"");
+    if (field->isState)
+      Fail(where + ": field " + it.key(), "is runtime state that " + type.name + " sets while it plays; a scene cannot set it");
     this->where = where + ": field " + it.key();
     try {
       field->read(c, it.value(), *this);

@@ -35,14 +35,14 @@ GC_REFLECT(VehicleController, Script) {
       .Field("width", &VehicleController::width)
       .Field("canControl", &VehicleController::canControl)
       .Field("engineSound", &VehicleController::engineSound)
-      .Field("speed", &VehicleController::speed)
-      .Field("engineRpm", &VehicleController::engineRpm)
-      .Field("currentGear", &VehicleController::currentGear)
+      .State("speed", &VehicleController::speed)
+      .State("engineRpm", &VehicleController::engineRpm)
+      .State("currentGear", &VehicleController::currentGear)
       .Field("throttleInput", &VehicleController::throttleInput)
       .Field("steerInput", &VehicleController::steerInput)
       .Field("handBrakeInput", &VehicleController::handBrakeInput)
       .Field("shiftInput", &VehicleController::shiftInput)
-      .Field("odometer", &VehicleController::odometer);
+      .State("odometer", &VehicleController::odometer);
 }
 
 VehicleController::VehicleController() : drivetrain_(engine) {}

@@ -27,6 +27,7 @@ class Probe : public Script {
   Ref<Probe> partner;
   std::vector<int> list;
   std::string type;  // a field that shares its name with the component key
+  float rpm = 0.0f;   // runtime state
   bool awakeSawPartner = false;
   void Awake() override {
     wakeOrder.push_back(name() + ".Awake");
@@ -45,7 +46,8 @@ GC_REFLECT(Probe, Script) {
       .Field("target", &Probe::target)
       .Field("partner", &Probe::partner)
       .Field("list", &Probe::list)
-      .Field("type", &Probe::type);
+      .Field("type", &Probe::type)
+      .State("rpm", &Probe::rpm);
 }
 
 namespace {
@@ -130,6 +132,8 @@ TEST_F(SceneTest, RefusedFilesNameFileObjectAndFieldAndKeepTheOldScene) {
        "field offset: Vector3 element 1 (1e+39) is not finite or outside a float's range"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [1, 2147483648]}]}]})",
        "field list: [1]: expected int"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "rpm": 900}]}]})",
+       "/X: component Probe: field rpm: is runtime state that Probe sets while it plays; a scene cannot set it"},
   };
   ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
   for (const auto& c : cases) {
