@@ -2,8 +2,10 @@
 // here is one GC_REGISTER line; docs/core.md says how.
 #include "game/actors/ActorRegistration.h"
 
+#include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
 #include "engine/navigation/NavigationRegistration.h"
+#include "game/actors/Blast2.h"
 #include "game/player/PlayerRegistration.h"
 
 namespace gc {
@@ -12,6 +14,8 @@ void RegisterActorTypes() {
   RegisterPlayerTypes();
   RegisterNavigationTypes();
   GC_REGISTER(ADExplosionForce);
+  GC_REGISTER(Blast2);
+  ClassValues::AddReset(&Blast2::ResetClassValues);
   GC_REGISTER(CiviliansAI);
   GC_REGISTER(EnemyBulletMover);
   GC_REGISTER(EnemyFireGroundedRobot);

@@ -88,7 +88,8 @@ GC_REFLECT(GameManager, Script) {
       .Method("killingCounter", &GameManager::killingCounter)
       .Method("heli", &GameManager::heli)
       .Method("heliLand", &GameManager::heliLand)
-      .Method("HelicopterOut", &GameManager::HelicopterOut);
+      .Method("HelicopterOut", &GameManager::HelicopterOut)
+      .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount);
 }
 
 GameManager* GameManager::Instance() {
@@ -216,6 +217,18 @@ void GameManager::killingGangstarCount() {
 }
 
 void GameManager::killingCounter() { ++enemyCount; }
+
+void GameManager::DestoryPoliceCarCount() {
+  ++policeCarCount;
+  if (policeCarCount < 3) return;
+  if (levelNum == 3) {
+    for (int k = 0; k < 3; ++k) SetObjective(k, true);
+  }
+  auto win = [this] { uiManRef->StartCoroutine(uiManRef->GameOverUI(true, 2.0f)); };
+  if (levelNum == 12 || levelNum == 5) win();
+  if (policeCarCount < 4) return;
+  if (levelNum == 8 || levelNum == 9 || levelNum == 7 || levelNum == 14) win();
+}
 
 void GameManager::Level0GangFightCall() {
   if (LevelRules::For(levelNum).winsAtSafeCivilian) StartCoroutine(Level0Complete());

@@ -106,6 +106,8 @@ class GameManager : public Script {
   // A ground robot's kill, counted by the mission (killingCounter while `robraryTemp` is set).
   void killingGangstarCount();
   void killingCounter();
+  // A police car (or static tank) blown up: three open the next objectives or win some missions, four win others.
+  void DestoryPoliceCarCount();
   // Level 0 ends when the hero reaches the safe civilian (or makes his first counted kill).
   void Level0GangFightCall();
   Routine Level0Complete();
