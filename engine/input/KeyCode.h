@@ -6,6 +6,8 @@ namespace gc {
 
 // Every key and button the game can ask about by code. Mouse buttons and the buttons of any
 // connected gamepad are keys too, so a binding can name either.
+// The formatter would stair-step this list; it stays a few keys a line.
+// clang-format off
 #define GC_KEYCODES(KEY)                                                                              \
   KEY(None)                                                                                           \
   KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M)                                 \
@@ -32,6 +34,7 @@ enum class KeyCode : int {
 #undef GC_KEYCODE_ENUM
   Count
 };
+// clang-format on
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
 inline constexpr int kMouseButtonCount = 5;
