@@ -4,7 +4,8 @@
 
 namespace gc::app {
 
-FramePacer::FramePacer(int displayRate, bool vsync) : rate_(displayRate > 0 ? displayRate : kDefaultRate), vsync_(vsync) {}
+FramePacer::FramePacer(int displayRate, bool vsync)
+    : rate_(displayRate > 0 ? displayRate : kDefaultRate), vsync_(vsync) {}
 
 double FramePacer::period(bool paused) const {
   if (paused) return 1.0 / kPausedRate;

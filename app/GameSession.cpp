@@ -32,7 +32,8 @@ GameSession::GameSession(const CommandLine& cl) {
   ObjectPointer::Of(*world_);
   ui::SaveFailureNotice::Of(*world_);
   pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
-  focusSubscription_ = Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
+  focusSubscription_ =
+      Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });
 }
 
 GameSession::~GameSession() {

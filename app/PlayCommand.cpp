@@ -120,8 +120,10 @@ int RunPlayCommand(const CommandLine& cl) {
   Application::SetHeadless(headless);
   std::unique_ptr<FrameTarget> target;
   try {
-    if (!headless) target = FrameTarget::Window();
-    else if (!cl.screenshot.empty()) target = FrameTarget::Offscreen(1280, 720);
+    if (!headless)
+      target = FrameTarget::Window();
+    else if (!cl.screenshot.empty())
+      target = FrameTarget::Offscreen(1280, 720);
   } catch (const GraphicsError& e) {
     std::cerr << "gangcity: cannot draw: " << e.what() << '\n';
     return 3;

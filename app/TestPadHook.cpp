@@ -57,7 +57,8 @@ void TestPadHook::Run(const std::string& line) {
     device_ = SDL_JoystickAttachVirtualEx(&desc);
     joystick_ = device_ >= 0 ? SDL_JoystickOpen(device_) : nullptr;
     controller_ = device_ >= 0 ? SDL_GameControllerOpen(device_) : nullptr;
-    if (!joystick_ || !controller_) Debug::LogError(std::string("test pad: cannot attach a virtual pad: ") + SDL_GetError());
+    if (!joystick_ || !controller_)
+      Debug::LogError(std::string("test pad: cannot attach a virtual pad: ") + SDL_GetError());
   } else if (verb == "disconnect" && device_ >= 0) {
     SDL_GameControllerClose(controller_);
     SDL_JoystickClose(joystick_);
@@ -103,7 +104,8 @@ void TestPadHook::Move(const std::string& name, float value) {
   if (a == SDL_CONTROLLER_AXIS_LEFTY || a == SDL_CONTROLLER_AXIS_RIGHTY) value = -value;
   bool trigger = a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
   // SDL reads a trigger's raw axis from -32768 (released) up, a stick's from the centre.
-  float raw = trigger ? Mathf::Clamp(value, 0.0f, 1.0f) * 65535.0f - 32768.0f : Mathf::Clamp(value, -1.0f, 1.0f) * 32767.0f;
+  float raw =
+      trigger ? Mathf::Clamp(value, 0.0f, 1.0f) * 65535.0f - 32768.0f : Mathf::Clamp(value, -1.0f, 1.0f) * 32767.0f;
   SDL_JoystickSetVirtualAxis(joystick_, bind.value.axis, static_cast<Sint16>(Mathf::Clamp(raw, -32768.0f, 32767.0f)));
 }
 

@@ -35,9 +35,7 @@ void WindowEventRouter::Route(const WindowEvent& e) {
       break;
     case WindowEventType::FocusGained: Application::NotifyFocus(true); break;
     // A minimised game is a paused game: the daily bonus and the pause menu rely on the notice.
-    case WindowEventType::Minimized:
-      Application::NotifyPause(true);
-      break;
+    case WindowEventType::Minimized: Application::NotifyPause(true); break;
     case WindowEventType::Restored: Application::NotifyPause(false); break;
     case WindowEventType::CloseRequested: Application::Quit(); break;
     case WindowEventType::TextInput: break;

@@ -67,7 +67,8 @@ struct CityScene {
   ~CityScene() { PlayerPrefs::slot().Use(nullptr); }
 
   int Count(bool robots) const {
-    return static_cast<int>(robots ? FindObjectsOfType<EnemyRobotShooter>().size() : FindObjectsOfType<CiviliansAI>().size());
+    return static_cast<int>(robots ? FindObjectsOfType<EnemyRobotShooter>().size()
+                                   : FindObjectsOfType<CiviliansAI>().size());
   }
 };
 

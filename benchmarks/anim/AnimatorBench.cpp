@@ -125,7 +125,9 @@ void TimeFrames(benchmark::State& state, const char* which, RunFrame runFrame) {
   state.counters["median_ms"] = MedianMs(which);
 }
 
-std::shared_ptr<const gc::AnimatorController> Crowd() { return gc::AnimatorControllerReader::ReadText(kCrowdGraph, "crowd"); }
+std::shared_ptr<const gc::AnimatorController> Crowd() {
+  return gc::AnimatorControllerReader::ReadText(kCrowdGraph, "crowd");
+}
 
 // The animator runs alone: parameters, layers, transitions and events collected.
 void BM_AnimatorStates500(benchmark::State& state) {

@@ -17,7 +17,6 @@ namespace {
 
 using namespace gc;
 
-
 class Spinner : public Script {
  public:
   float angle = 0;

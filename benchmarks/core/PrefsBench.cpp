@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   double full = reporter.medianUs["BM_SqliteWrite/wal_full/iterations:500/manual_time"];
   std::printf("bare SQLite median write: WAL synchronous=NORMAL %.1f us, synchronous=FULL %.1f us\n", normal, full);
   PrintFigure("core.pref_read_ns", reporter.readNs["BM_PrefRead"], "ns", Target::AtMost, 100);
-  PrintFigure("core.pref_write_us", reporter.medianUs["BM_PrefWrite/iterations:5000/manual_time"], "us",
-              Target::AtMost, 100);
+  PrintFigure("core.pref_write_us", reporter.medianUs["BM_PrefWrite/iterations:5000/manual_time"], "us", Target::AtMost,
+              100);
   return 0;
 }

@@ -58,7 +58,8 @@ struct TrafficScene {
     auto* driver = hero->AddComponent<Driver>();
 
     manager = GameObject::Create("Traffic")->AddComponent<TrafficManager>();
-    manager->vehicleTemplates = {Templates::Get("@templates/TrafficCarRed"), Templates::Get("@templates/TrafficCarWhite"),
+    manager->vehicleTemplates = {Templates::Get("@templates/TrafficCarRed"),
+                                 Templates::Get("@templates/TrafficCarWhite"),
                                  Templates::Get("@templates/TrafficCarNavy")};
     manager->density = 1000.0f;
     manager->maxVehicles = kTrafficCars;
@@ -104,7 +105,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   using gc::bench::PrintFigure;
   using gc::bench::Target;
-  PrintFigure("driving.traffic_60_step_ms", times.Seconds("BM_TrafficStep/min_time:3.000") * 1e3, "ms", Target::AtMost, 1.5);
-  PrintFigure("driving.traffic_logic_ms", times.Seconds("BM_TrafficLogic/min_time:2.000") * 1e3, "ms", Target::AtMost, 0.2);
+  PrintFigure("driving.traffic_60_step_ms", times.Seconds("BM_TrafficStep/min_time:3.000") * 1e3, "ms", Target::AtMost,
+              1.5);
+  PrintFigure("driving.traffic_logic_ms", times.Seconds("BM_TrafficLogic/min_time:2.000") * 1e3, "ms", Target::AtMost,
+              0.2);
   return 0;
 }

@@ -152,7 +152,8 @@ class BareCrowd {
     walker.retarget = [this, count] {
       for (int i = 0; i < count; ++i) {
         const float* target = crowd_->getAgent(i)->targetPos;
-        if (Vector3::Distance(Position(i), {target[0], target[1], target[2]}) < 1.0f) WalkTo(i, PatrolTarget(Position(i)));
+        if (Vector3::Distance(Position(i), {target[0], target[1], target[2]}) < 1.0f)
+          WalkTo(i, PatrolTarget(Position(i)));
       }
     };
     walker.step = [this] { crowd_->update(kStep, nullptr); };

@@ -27,9 +27,9 @@ BareCity::BareCity(const CityLayout& layout) : layout_(layout), nav_(CityNav::Fo
   for (const auto& b : layout.buildings) CityLayout::BoxTriangles(b, v, idx);
   for (Vector3 p : v) meshVertices_.push_back(Bt(p));
   meshIndices_.assign(idx.begin(), idx.end());
-  meshArrays_ = std::make_unique<btTriangleIndexVertexArray>(int(meshIndices_.size() / 3), meshIndices_.data(),
-                                                             3 * sizeof(int), int(meshVertices_.size()),
-                                                             &meshVertices_[0][0], sizeof(btVector3));
+  meshArrays_ =
+      std::make_unique<btTriangleIndexVertexArray>(int(meshIndices_.size() / 3), meshIndices_.data(), 3 * sizeof(int),
+                                                   int(meshVertices_.size()), &meshVertices_[0][0], sizeof(btVector3));
   shapes_.push_back(std::make_unique<btBvhTriangleMeshShape>(meshArrays_.get(), true));
   AddBody(0.0f, shapes_.back().get(), btTransform::getIdentity());
 
@@ -105,7 +105,8 @@ btRigidBody* BareCity::AddBody(float mass, btCollisionShape* shape, const btTran
 void BareCity::Step(int step) {
   for (size_t c = 0; c < cars_.size(); ++c) {
     if (step % CityLayout::kCarResetSteps == 0) {
-      cars_[c]->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(layout_.cars[c]) - btVector3(0, 0.3f, 0)));
+      cars_[c]->setWorldTransform(
+          btTransform(btQuaternion::getIdentity(), Bt(layout_.cars[c]) - btVector3(0, 0.3f, 0)));
       cars_[c]->setLinearVelocity(btVector3(0, 0, 0));
       cars_[c]->setAngularVelocity(btVector3(0, 0, 0));
       world_.updateSingleAabb(cars_[c]);
@@ -127,7 +128,8 @@ void BareCity::Step(int step) {
   crowd_->update(CityLayout::kStep, nullptr);
   for (int i = 0; i < CityNav::kAgents; ++i) {
     const float* p = crowd_->getAgent(i)->npos;
-    walkers_[size_t(i)]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 1.0f, p[2])));
+    walkers_[size_t(i)]->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 1.0f, p[2])));
   }
   world_.stepSimulation(CityLayout::kStep, 0, CityLayout::kStep);
   // Contact pairs of this step against the last, as any game needs for enter and exit.

@@ -88,10 +88,12 @@ void EngineCity::Step(int step) {
     }
     float motor, steer;
     CityLayout::CarInput(int(c), step, motor, steer);
-    for (size_t w = 0; w < wheels_[c].size(); ++w) world_.SetWheelInput(wheels_[c][w], motor, 0.0f, w < 2 ? steer : 0.0f);
+    for (size_t w = 0; w < wheels_[c].size(); ++w)
+      world_.SetWheelInput(wheels_[c][w], motor, 0.0f, w < 2 ? steer : 0.0f);
   }
   for (size_t p = 0; p < props_.size(); ++p)
-    if (CityLayout::Kicked(int(p), step)) world_.AddForce(props_[p], CityLayout::Kick(int(p)), ForceMode::VelocityChange);
+    if (CityLayout::Kicked(int(p), step))
+      world_.AddForce(props_[p], CityLayout::Kick(int(p)), ForceMode::VelocityChange);
   for (int i = 0; i < CityNav::kAgents; ++i)
     if (CityNav::Retargets(i, step)) crowd_.SetDestination(agents_[size_t(i)], nav_.Target(i, step));
   crowd_.Update(CityLayout::kStep);

@@ -82,7 +82,10 @@ void RayInCity(benchmark::State& state) {
   state.counters["hit_ratio"] = double(hits) / double(index);
 }
 
-BENCHMARK(StepCities)->Name("city_step/engine_and_bare")->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps / kTurnSteps);
+BENCHMARK(StepCities)
+    ->Name("city_step/engine_and_bare")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTimedSteps / kTurnSteps);
 BENCHMARK(RayInCity)->Name("ray_100m/engine")->Unit(benchmark::kMicrosecond)->Iterations(50000);
 
 }  // namespace

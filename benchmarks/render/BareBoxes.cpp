@@ -51,17 +51,18 @@ BareBoxes::BareBoxes(const std::vector<Bounds>& boxes)
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.vertices().size() * sizeof(Vertex)),
                cube.vertices().data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(Bounds)), boxes.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(Bounds)), boxes.data(), GL_STATIC_DRAW);
   for (GLuint attribute : {2u, 3u}) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Bounds),
-                          reinterpret_cast<const void*>(attribute == 2 ? offsetof(Bounds, center)
-                                                                       : offsetof(Bounds, extents)));
+    glVertexAttribPointer(
+        attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Bounds),
+        reinterpret_cast<const void*>(attribute == 2 ? offsetof(Bounds, center) : offsetof(Bounds, extents)));
     glVertexAttribDivisor(attribute, 1);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);

@@ -55,7 +55,9 @@ class Driver : public Script {
  public:
   Vector3 start;
   float speed = 8.0f;
-  void Update() override { transform()->SetPosition(start + Vector3::forward() * Mathf::PingPong(Time::time() * speed, 200.0f)); }
+  void Update() override {
+    transform()->SetPosition(start + Vector3::forward() * Mathf::PingPong(Time::time() * speed, 200.0f));
+  }
 };
 
 std::shared_ptr<Material> Paint(Color color, std::shared_ptr<Texture> texture = nullptr) {

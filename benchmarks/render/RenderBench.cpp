@@ -54,7 +54,8 @@ DrawTarget& TheTarget() {
         settings.vsync = false;
         settings.resizable = false;
         t.context = GraphicsContext::CreateWindow(settings);
-        t.where = "window at " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " under " + display.description();
+        t.where =
+            "window at " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " under " + display.description();
       } catch (const GraphicsError& e) {
         t.where = std::string("window failed (") + e.what() + ")";
       }

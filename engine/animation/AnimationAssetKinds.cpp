@@ -22,7 +22,8 @@ void RegisterKind(const std::string& prefix, Load load) {
 }  // namespace
 
 void RegisterAnimationAssetKinds() {
-  RegisterKind<AnimatorController>("animator", [](AnimationLibrary& l, const std::string& n) { return l.Controller(n); });
+  RegisterKind<AnimatorController>("animator",
+                                   [](AnimationLibrary& l, const std::string& n) { return l.Controller(n); });
   RegisterKind<ObjectClip>("objectclip", [](AnimationLibrary& l, const std::string& n) { return l.Clip(n); });
 }
 }  // namespace gc

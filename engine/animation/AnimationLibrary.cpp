@@ -19,7 +19,8 @@ std::string AnimationLibrary::contentRoot() const { return contentRoot_.empty() 
 std::string AnimationLibrary::PathOf(const std::string& folder, const std::string& name) const {
   bool plain = !name.empty();
   for (char c : name) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
-  if (!plain) throw AnimationLoadError(folder + " name \"" + name + "\" is not a plain name (letters, digits, _ and -)");
+  if (!plain)
+    throw AnimationLoadError(folder + " name \"" + name + "\" is not a plain name (letters, digits, _ and -)");
   return contentRoot() + "/" + folder + "/" + name + ".json";
 }
 

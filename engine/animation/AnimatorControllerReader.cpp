@@ -60,7 +60,7 @@ class GraphReader {
     std::vector<AnimatorLayerDef> layerDefs;
     for (size_t i = 0; i < layers.ArraySize(); ++i) layerDefs.push_back(ReadLayer(layers.At(i)));
     return std::make_shared<const AnimatorController>(std::move(name), file_, std::move(parameters_),
-                                                    std::move(layerDefs));
+                                                      std::move(layerDefs));
   }
 
  private:
@@ -271,9 +271,9 @@ class GraphReader {
     bool isInt = type == AnimatorParameterType::Int;
     if (type == AnimatorParameterType::Bool) json.Fail("a bool condition needs \"is\": true or false");
     const std::pair<const char*, AnimatorConditionMode> modes[] = {{"greater", AnimatorConditionMode::Greater},
-                                                                  {"less", AnimatorConditionMode::Less},
-                                                                  {"equals", AnimatorConditionMode::Equals},
-                                                                  {"notEquals", AnimatorConditionMode::NotEqual}};
+                                                                   {"less", AnimatorConditionMode::Less},
+                                                                   {"equals", AnimatorConditionMode::Equals},
+                                                                   {"notEquals", AnimatorConditionMode::NotEqual}};
     for (const auto& [key, mode] : modes) {
       std::optional<AnimationJson> value = json.Find(key);
       if (!value) continue;
@@ -299,18 +299,18 @@ class GraphReader {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllerReader::Read(const nlohmann::json& json, std::string name,
-                                                                        const std::string& file,
-                                                                        const ClipResolver& clips) {
+                                                                         const std::string& file,
+                                                                         const ClipResolver& clips) {
   return GraphReader(file, clips).Read(json, std::move(name));
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerReader::ReadText(std::string_view text, std::string name,
-                                                                            const ClipResolver& clips) {
+                                                                             const ClipResolver& clips) {
   return Read(ParseAnimationJson(text, name), name, name, clips);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerReader::ReadFile(const std::string& file, std::string name,
-                                                                            const ClipResolver& clips) {
+                                                                             const ClipResolver& clips) {
   return Read(ReadAnimationJsonFile(file), std::move(name), file, clips);
 }
 

@@ -32,8 +32,8 @@ struct AnimatorTransitionDef {
   int destination;
   std::vector<AnimatorConditionDef> conditions;
   bool hasExitTime = false;
-  float exitTime = 0.0f;  // normalised
-  float duration = 0.0f;  // seconds of blending
+  float exitTime = 0.0f;             // normalised
+  float duration = 0.0f;             // seconds of blending
   bool canTransitionToSelf = false;  // read for Any State transitions only
 };
 
@@ -58,7 +58,7 @@ struct AnimatorParameterWrite {
 struct AnimatorStateDef {
   std::string name;
   int shortNameHash;
-  int fullPathHash;  // "Layer.State"
+  int fullPathHash;       // "Layer.State"
   std::string animation;  // the rig's motion; empty when the state poses nothing
   bool hasBlend = false;
   AnimatorBlendDef blend;
@@ -67,7 +67,7 @@ struct AnimatorStateDef {
   float speed = 1.0f;
   float forwardSpeed = 0.0f;  // metres per second along the object's forward at speed 1
   std::shared_ptr<const ObjectClip> clip;
-  bool terminal = false;  // no transition, Any State included, leaves it
+  bool terminal = false;               // no transition, Any State included, leaves it
   std::vector<AnimationEvent> events;  // sorted by time
   std::vector<AnimatorParameterWrite> onEnter;
   std::vector<AnimatorTransitionDef> transitions;

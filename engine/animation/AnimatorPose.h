@@ -29,7 +29,7 @@ struct AnimatorLayerPose {
   float weight = 0.0f;
   AnimatorStatePose current;
   bool inTransition = false;
-  AnimatorStatePose next;      // only while in transition
+  AnimatorStatePose next;         // only while in transition
   float transitionWeight = 0.0f;  // share of `next`, 0..1
 };
 

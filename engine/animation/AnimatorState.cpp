@@ -11,7 +11,9 @@ namespace {
 // A frame longer than this many loops of a state fires each event this many times at most.
 constexpr int kMaxLoopsPerUpdate = 16;
 
-bool Passes(double t, double from, double to, bool inclusive) { return (t > from || (inclusive && t == from)) && t <= to; }
+bool Passes(double t, double from, double to, bool inclusive) {
+  return (t > from || (inclusive && t == from)) && t <= to;
+}
 
 // Appends the events whose time lies in (from, to] (or [from, to] on a state's first advance),
 // once for every loop the span covers when the state loops.
@@ -35,7 +37,9 @@ std::string Quoted(std::string_view s) {
   return quoted;
 }
 
-bool BoolLike(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
+bool BoolLike(AnimatorParameterType t) {
+  return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+}
 
 const char* TypeName(AnimatorParameterType type) {
   switch (type) {
@@ -181,7 +185,8 @@ const AnimatorStateDef& AnimatorState::Def(int layer, const Playing& playing) co
 
 AnimatorStateInfo AnimatorState::Info(int layer, const Playing& playing) const {
   const AnimatorStateDef& s = Def(layer, playing);
-  return {s.name, s.shortNameHash, s.fullPathHash, static_cast<float>(playing.time), s.length, s.speed * speed_, s.loop};
+  return {s.name,   s.shortNameHash,  s.fullPathHash, static_cast<float>(playing.time),
+          s.length, s.speed * speed_, s.loop};
 }
 
 AnimatorStateInfo AnimatorState::GetCurrentAnimatorStateInfo(int layer) const {
@@ -259,7 +264,8 @@ void AnimatorState::TakeTransition(int layer) {
     if (CanTake(t, from, current)) return Start(layer, t);
 }
 
-bool AnimatorState::CanTake(const AnimatorTransitionDef& t, const AnimatorStateDef& from, const Playing& playing) const {
+bool AnimatorState::CanTake(const AnimatorTransitionDef& t, const AnimatorStateDef& from,
+                            const Playing& playing) const {
   if (t.hasExitTime) {
     if (!from.loop || t.exitTime >= 1.0f) {
       if (playing.time < t.exitTime) return false;

@@ -12,8 +12,8 @@ namespace {
 // Index of the last key at or before `time`, or -1 when time is before the first key.
 template <typename T>
 int KeyAtOrBefore(const std::vector<ObjectClip::Key<T>>& keys, float time) {
-  auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                [](float t, const ObjectClip::Key<T>& k) { return t < k.time; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ObjectClip::Key<T>& k) { return t < k.time; });
   return static_cast<int>(after - keys.begin()) - 1;
 }
 
@@ -105,13 +105,10 @@ ObjectClip ObjectClip::FromJson(const AnimationJson& json, std::string name) {
 
 float ObjectClip::WrapTime(float seconds) const {
   switch (wrapMode_) {
-    case WrapMode::Loop:
-      return Mathf::Repeat(seconds, length_);
-    case WrapMode::PingPong:
-      return Mathf::PingPong(seconds, length_);
+    case WrapMode::Loop: return Mathf::Repeat(seconds, length_);
+    case WrapMode::PingPong: return Mathf::PingPong(seconds, length_);
     case WrapMode::Once:
-    case WrapMode::ClampForever:
-      break;
+    case WrapMode::ClampForever: break;
   }
   return Mathf::Clamp(seconds, 0.0f, length_);
 }

@@ -39,7 +39,8 @@ unsigned AlBufferCache::Upload(const AudioClip& clip) const {
                  static_cast<ALsizei>(data.size_bytes()), clip.frequency());
   } else if (clip.format() == SampleFormat::Float32) {
     std::vector<int16_t> pcm;
-    for (float s : clip.pcmFloat()) pcm.push_back(static_cast<int16_t>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f)));
+    for (float s : clip.pcmFloat())
+      pcm.push_back(static_cast<int16_t>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f)));
     alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip.frequency());
   } else {

@@ -20,10 +20,13 @@ constexpr double kMaxFramesPerUpdate = AudioDevice::kLoopbackRate * 0.25;
 }  // namespace
 
 AudioDevice::AudioDevice(AudioOutput wanted) {
-  bool opened = wanted == AudioOutput::Speakers ? OpenSpeakers() : wanted == AudioOutput::Loopback ? OpenLoopback() : true;
+  bool opened = wanted == AudioOutput::Speakers   ? OpenSpeakers()
+                : wanted == AudioOutput::Loopback ? OpenLoopback()
+                                                  : true;
   if (!opened) {
-    Debug::LogWarning(wanted == AudioOutput::Speakers ? "Audio: no sound device could be opened; the game runs silent"
-                                                      : "Audio: OpenAL Soft's loopback device is unavailable; running silent");
+    Debug::LogWarning(wanted == AudioOutput::Speakers
+                          ? "Audio: no sound device could be opened; the game runs silent"
+                          : "Audio: OpenAL Soft's loopback device is unavailable; running silent");
     return;
   }
   output_ = isOpen() ? wanted : AudioOutput::None;
@@ -51,8 +54,15 @@ bool AudioDevice::OpenLoopback() {
   device_ = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device_) return false;
   if (!alcIsRenderFormatSupportedSOFT(device_, kLoopbackRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return false;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               kLoopbackRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               0};
   scratch_.resize(static_cast<size_t>(kRenderChunk) * kLoopbackChannels);
   return CreateContext(attributes);
 }

@@ -35,7 +35,8 @@ const std::string& LabelOf(const AudioVoice& v) {
 }  // namespace
 
 AudioServer::AudioServer(AudioOutput output)
-    : device_(std::make_unique<AudioDevice>(output)), buffers_(std::make_unique<AlBufferCache>(device_->supportsFloat())) {
+    : device_(std::make_unique<AudioDevice>(output)),
+      buffers_(std::make_unique<AlBufferCache>(device_->supportsFloat())) {
   voices_.reserve(64);
   ApplyListenerGain();
 }
@@ -119,7 +120,8 @@ unsigned AudioServer::AcquireSource() {
   ALuint s = 0;
   alGenSources(1, &s);
   if (alGetError() == AL_NO_ERROR) return s;
-  if (!sourcesExhausted_) Debug::LogWarning("Audio: OpenAL has no more sources; sounds started beyond this many are silent");
+  if (!sourcesExhausted_)
+    Debug::LogWarning("Audio: OpenAL has no more sources; sounds started beyond this many are silent");
   sourcesExhausted_ = true;
   return 0;
 }
@@ -136,9 +138,7 @@ void AudioServer::ForVoiceAndShots(AudioVoice& v, Fn fn) {
   for (uint32_t shot : v.oneShots) fn(voices_[shot]);
 }
 
-int AudioServer::voiceCount() const {
-  return static_cast<int>(voices_.size() - freeSlots_.size());
-}
+int AudioServer::voiceCount() const { return static_cast<int>(voices_.size() - freeSlots_.size()); }
 
 // Settings
 
@@ -291,9 +291,13 @@ void AudioServer::Play(VoiceId id) {
   StartSource(*v);
 }
 
-void AudioServer::Pause(VoiceId id) { Switch(id, int(AudioVoice::State::Playing), int(AudioVoice::State::Paused), false); }
+void AudioServer::Pause(VoiceId id) {
+  Switch(id, int(AudioVoice::State::Playing), int(AudioVoice::State::Paused), false);
+}
 
-void AudioServer::UnPause(VoiceId id) { Switch(id, int(AudioVoice::State::Paused), int(AudioVoice::State::Playing), true); }
+void AudioServer::UnPause(VoiceId id) {
+  Switch(id, int(AudioVoice::State::Paused), int(AudioVoice::State::Playing), true);
+}
 
 void AudioServer::Switch(VoiceId id, int from, int to, bool resume) {
   AudioVoice* v = Find(id);
@@ -303,8 +307,10 @@ void AudioServer::Switch(VoiceId id, int from, int to, bool resume) {
     each.state = static_cast<AudioVoice::State>(to);
     if (!each.source) return;
     device_->MakeCurrent();
-    if (resume) alSourcePlay(each.source);
-    else alSourcePause(each.source);
+    if (resume)
+      alSourcePlay(each.source);
+    else
+      alSourcePause(each.source);
   });
 }
 
@@ -444,7 +450,8 @@ void AudioServer::SetListener(Vector3 position, Quaternion rotation) {
 
 void AudioServer::SetMasterVolume(float volume) {
   float clean = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-  if (clean != volume) Debug::LogWarning("Audio: master volume " + Describe(volume) + " is out of range [0, 1]; using " + Describe(clean));
+  if (clean != volume)
+    Debug::LogWarning("Audio: master volume " + Describe(volume) + " is out of range [0, 1]; using " + Describe(clean));
   masterVolume_ = clean;
   ApplyListenerGain();
 }

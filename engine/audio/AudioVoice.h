@@ -29,11 +29,11 @@ struct AudioVoice {
   Vector3 position;
 
   State state = State::Stopped;
-  double time = 0.0;       // seconds into the clip
-  double startAt = -1.0;   // a position set while stopped, where the next Play starts
-  uint8_t warned = 0;      // settings already reported as out of range
+  double time = 0.0;      // seconds into the clip
+  double startAt = -1.0;  // a position set while stopped, where the next Play starts
+  uint8_t warned = 0;     // settings already reported as out of range
 
-  unsigned source = 0;     // OpenAL source while started (playing or paused), else 0
+  unsigned source = 0;  // OpenAL source while started (playing or paused), else 0
 
   // Fire-and-forget copies started by PlayOneShot follow their owner's settings.
   bool oneShot = false;

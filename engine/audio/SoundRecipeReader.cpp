@@ -29,7 +29,8 @@ std::string FormatNumber(double v) {
 // misspelt key is refused instead of silently ignored.
 class ObjectReader {
  public:
-  ObjectReader(const json& j, std::string path, const std::string& source) : j_(j), path_(std::move(path)), source_(source) {
+  ObjectReader(const json& j, std::string path, const std::string& source)
+      : j_(j), path_(std::move(path)), source_(source) {
     if (!j.is_object()) Fail(path_, std::string("expected an object, got ") + j.type_name());
   }
 
@@ -148,8 +149,10 @@ float NoteFrequency(const std::string& token) {
   if (token.size() < 2 || token[0] < 'A' || token[0] > 'G') return 0.0f;
   int semitone = kSemitone[token[0] - 'A'];
   size_t at = 1;
-  if (token[at] == '#') semitone++, at++;
-  else if (token[at] == 'b') semitone--, at++;
+  if (token[at] == '#')
+    semitone++, at++;
+  else if (token[at] == 'b')
+    semitone--, at++;
   if (at + 1 != token.size() || token[at] < '0' || token[at] > '8') return 0.0f;
   int midi = 12 * (token[at] - '0' + 1) + semitone;
   return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);

@@ -54,9 +54,12 @@ float Wave(Waveform wave, float phase, float duty) {
 // Level of an envelope at time t of a sound `length` seconds long.
 float EnvelopeLevel(const Envelope& e, float t, float length) {
   float level;
-  if (t < e.attack) level = t / e.attack;
-  else if (t < e.attack + e.decay) level = 1.0f - (1.0f - e.sustain) * (t - e.attack) / e.decay;
-  else level = e.sustain;
+  if (t < e.attack)
+    level = t / e.attack;
+  else if (t < e.attack + e.decay)
+    level = 1.0f - (1.0f - e.sustain) * (t - e.attack) / e.decay;
+  else
+    level = e.sustain;
   if (e.release > 0.0f) level *= Mathf::Clamp01((length - t) / e.release);
   return level;
 }
@@ -87,9 +90,7 @@ class LayerRenderer {
   }
 
  private:
-  float Vibrato(float t) const {
-    return 1.0f + layer_.vibrato.depth * std::sin(kTwoPi * layer_.vibrato.rate * t);
-  }
+  float Vibrato(float t) const { return 1.0f + layer_.vibrato.depth * std::sin(kTwoPi * layer_.vibrato.rate * t); }
 
   void RenderTone(std::vector<float>& out) {
     float phase = 0.0f;
@@ -124,7 +125,7 @@ class LayerRenderer {
   void RenderNoise(std::vector<float>& out) {
     for (size_t i = 0; i < out.size(); ++i) {
       float t = static_cast<float>(i) / rate_;
-      float s = layer_.color == NoiseColor::White ? noise_.White()
+      float s = layer_.color == NoiseColor::White  ? noise_.White()
                 : layer_.color == NoiseColor::Pink ? noise_.Pink()
                                                    : noise_.Brown();
       out[i] = s * (layer_.hasEnvelope ? EnvelopeLevel(layer_.envelope, t, layer_.length) : 1.0f);
@@ -197,8 +198,10 @@ void MixCopies(const SoundRecipe& recipe, const SoundLayer& layer, const std::ve
         if (!recipe.loop) break;
         at %= frames;
       }
-      if (recipe.channels == 1) mix[at] += mono[i] * gain;
-      else for (int c = 0; c < 2; ++c) mix[at * 2 + c] += mono[i] * gain * pans[c];
+      if (recipe.channels == 1)
+        mix[at] += mono[i] * gain;
+      else
+        for (int c = 0; c < 2; ++c) mix[at * 2 + c] += mono[i] * gain * pans[c];
     }
   }
 }
@@ -214,9 +217,11 @@ ClipPtr SoundSynth::Render(const SoundRecipe& recipe) {
     SoundLayer layer = recipe.loop ? ForLoop(recipe.layers[i], length) : recipe.layers[i];
     bool fillsLoop = recipe.loop && FillsTheLoop(layer, length);
     if (fillsLoop) layer.length = length + seam;
-    std::vector<float> mono = LayerRenderer(layer, recipe.sampleRate, recipe.seed * 7919u + static_cast<uint32_t>(i)).Render();
+    std::vector<float> mono =
+        LayerRenderer(layer, recipe.sampleRate, recipe.seed * 7919u + static_cast<uint32_t>(i)).Render();
     if (fillsLoop)
-      FadeSeam(mono, frames, static_cast<size_t>(std::lround(seam * recipe.sampleRate)), layer.kind == LayerKind::Noise);
+      FadeSeam(mono, frames, static_cast<size_t>(std::lround(seam * recipe.sampleRate)),
+               layer.kind == LayerKind::Noise);
     MixCopies(recipe, layer, mono, mix, frames);
   }
   float peak = 0.0f;

@@ -35,7 +35,8 @@ class Parser {
   [[noreturn]] void Fail(const std::string& what) const { throw AudioContentError(source_ + ": " + what); }
 
   ClipPtr Run(const std::string& clipName) {
-    if (bytes_.size() < 12 || std::memcmp(bytes_.data(), "RIFF", 4) != 0 || std::memcmp(bytes_.data() + 8, "WAVE", 4) != 0)
+    if (bytes_.size() < 12 || std::memcmp(bytes_.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes_.data() + 8, "WAVE", 4) != 0)
       Fail("not a RIFF/WAVE file");
     std::optional<WavFormat> format;
     size_t at = 12;
@@ -64,7 +65,8 @@ class Parser {
       if (size < 40) Fail("extensible 'fmt ' chunk is truncated");
       f.tag = Read16(p + 24);
     }
-    if (f.channels != 1 && f.channels != 2) Fail(std::to_string(f.channels) + " channels (only mono and stereo are supported)");
+    if (f.channels != 1 && f.channels != 2)
+      Fail(std::to_string(f.channels) + " channels (only mono and stereo are supported)");
     if (f.rate < kMinRate || f.rate > kMaxRate)
       Fail("sample rate " + std::to_string(f.rate) + " is outside " + std::to_string(kMinRate) + ".." +
            std::to_string(kMaxRate) + " Hz");
@@ -81,12 +83,14 @@ class Parser {
     int rate = static_cast<int>(f.rate);
     if (f.tag == kFormatFloat) {
       std::vector<float> samples(count);
-      if (count > 0) std::memcpy(samples.data(), data.data(), count * sizeof(float));  // an empty vector's data() is null
+      if (count > 0)
+        std::memcpy(samples.data(), data.data(), count * sizeof(float));  // an empty vector's data() is null
       return AudioClip::FromFloat(clipName, f.channels, rate, std::move(samples));
     }
     std::vector<int16_t> samples(count);
     for (size_t i = 0; i < count; ++i)
-      samples[i] = f.bits == 8 ? static_cast<int16_t>((data[i] - 128) << 8) : static_cast<int16_t>(Read16(&data[i * 2]));
+      samples[i] =
+          f.bits == 8 ? static_cast<int16_t>((data[i] - 128) << 8) : static_cast<int16_t>(Read16(&data[i * 2]));
     return AudioClip::FromInt16(clipName, f.channels, rate, std::move(samples));
   }
 

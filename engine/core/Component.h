@@ -50,7 +50,7 @@ class Component : public Object {
   friend class World;
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
-  bool live_ = false;  // between an enable notice and its matching disable notice
+  bool live_ = false;       // between an enable notice and its matching disable notice
   bool destroyed_ = false;  // its destruction has begun: InternalDestroy runs once
 };
 

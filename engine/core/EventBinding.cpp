@@ -142,20 +142,25 @@ void BindingList::AddBinding(GameObject* target, std::string method, MethodArg a
   b.component = std::move(component);
   b.hasArgument = !std::holds_alternative<std::monostate>(arg);
   BindingArgument& a = b.argument;
-  if (auto* v = std::get_if<bool>(&arg)) a.kind = ArgKind::Bool, a.boolValue = *v;
-  else if (auto* v = std::get_if<int>(&arg)) a.kind = ArgKind::Int, a.intValue = *v;
-  else if (auto* v = std::get_if<float>(&arg)) a.kind = ArgKind::Float, a.floatValue = *v;
-  else if (auto* v = std::get_if<std::string>(&arg)) a.kind = ArgKind::Text, a.textValue = *v;
-  else if (auto* v = std::get_if<Object*>(&arg)) a.kind = ArgKind::Object, a.objectValue = *v;
+  if (auto* v = std::get_if<bool>(&arg))
+    a.kind = ArgKind::Bool, a.boolValue = *v;
+  else if (auto* v = std::get_if<int>(&arg))
+    a.kind = ArgKind::Int, a.intValue = *v;
+  else if (auto* v = std::get_if<float>(&arg))
+    a.kind = ArgKind::Float, a.floatValue = *v;
+  else if (auto* v = std::get_if<std::string>(&arg))
+    a.kind = ArgKind::Text, a.textValue = *v;
+  else if (auto* v = std::get_if<Object*>(&arg))
+    a.kind = ArgKind::Object, a.objectValue = *v;
 }
-
 
 void ValueTraits<EventBinding>::Read(const Json& j, EventBinding& v, LoadContext& ctx) {
   if (!j.is_object()) ThrowFieldType("binding object {target, method}", j);
   for (const auto& [key, value] : j.items())
     if (key != "target" && key != "method" && key != "component" && key != "arg")
       throw FieldError("unknown key \"" + key + "\" (known: target, method, component, arg)");
-  if (!j.contains("target") || !j["target"].is_string()) throw FieldError("a binding needs a \"target\" object reference");
+  if (!j.contains("target") || !j["target"].is_string())
+    throw FieldError("a binding needs a \"target\" object reference");
   if (!j.contains("method") || !j["method"].is_string()) throw FieldError("a binding needs a \"method\" name");
   v.method = j["method"].get<std::string>();
   v.component = j.value("component", std::string());
@@ -169,8 +174,9 @@ void ValueTraits<EventBinding>::Read(const Json& j, EventBinding& v, LoadContext
     binding->target = go;
     MethodTarget found = FindMethod(go, binding->component, binding->method);
     if (!found.method)
-      throw FieldError("binding: no component " + (binding->component.empty() ? "" : "of type " + binding->component + " ") +
-                       "of \"" + go->path() + "\" has a method " + binding->method);
+      throw FieldError("binding: no component " +
+                       (binding->component.empty() ? "" : "of type " + binding->component + " ") + "of \"" +
+                       go->path() + "\" has a method " + binding->method);
     if (binding->hasArgument) ConvertArg(found.method->arg, binding->argument.ToMethodArg(), binding->method);
   });
 }

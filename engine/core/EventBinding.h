@@ -56,7 +56,6 @@ class BindingList {
   std::vector<std::function<void()>> listeners_;
 };
 
-
 template <>
 struct ValueTraits<EventBinding> {
   static const char* Name() { return "binding"; }
@@ -69,7 +68,9 @@ struct ValueTraits<EventBinding> {
 template <>
 struct ValueTraits<BindingList> {
   static const char* Name() { return "list of bindings"; }
-  static void Read(const Json& j, BindingList& v, LoadContext& ctx) { ValueTraits<std::vector<EventBinding>>::Read(j, v.bindings, ctx); }
+  static void Read(const Json& j, BindingList& v, LoadContext& ctx) {
+    ValueTraits<std::vector<EventBinding>>::Read(j, v.bindings, ctx);
+  }
   static Json Write(const BindingList& v) { return ValueTraits<std::vector<EventBinding>>::Write(v.bindings); }
   static void Copy(BindingList& d, const BindingList& s, const CloneMap& m) {
     ValueTraits<std::vector<EventBinding>>::Copy(d.bindings, s.bindings, m);

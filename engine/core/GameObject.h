@@ -101,8 +101,7 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
-    for (Transform* child : transform_->children())
-      child->gameObject()->CollectInChildren(out, includeInactive);
+    for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(out, includeInactive);
   }
   void UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 
@@ -120,7 +119,7 @@ class GameObject final : public Object {
   enum class Teardown : unsigned char { None, Disabled, Destroyed };
   Teardown teardown_ = Teardown::None;
   bool requestedBeforeTeardown_ = false;  // Destroy() had been asked before the teardown began
-  bool teardownTarget_ = false;  // the object whose destruction was asked for: never saved
+  bool teardownTarget_ = false;           // the object whose destruction was asked for: never saved
 };
 
 template <class T>

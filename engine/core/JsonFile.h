@@ -13,8 +13,8 @@ namespace gc {
 // no file can nest deep enough to exhaust the stack of whatever walks it, nor be so large that
 // reading it takes the machine's memory.
 struct JsonLimits {
-  static constexpr int kMaxDepth = 256;                   // lists and objects inside each other
-  static constexpr std::size_t kMaxBytes = 16u << 20;     // 16 MiB; the largest scene is about 120 KiB
+  static constexpr int kMaxDepth = 256;                // lists and objects inside each other
+  static constexpr std::size_t kMaxBytes = 16u << 20;  // 16 MiB; the largest scene is about 120 KiB
 };
 
 // A JSON file that cannot be read: missing, too large, too deeply nested, not JSON, or holding a

@@ -13,9 +13,7 @@ void ThrowMissingReference(const char* typeName) {
                                   " has been destroyed but is still being used");
 }
 
-Object::Object() : handle_(std::make_shared<ObjectHandle>()), instanceId_(nextInstanceId++) {
-  handle_->object = this;
-}
+Object::Object() : handle_(std::make_shared<ObjectHandle>()), instanceId_(nextInstanceId++) { handle_->object = this; }
 
 Object::~Object() { handle_->object = nullptr; }
 

@@ -30,8 +30,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* p) { Reset(p); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : handle_(other.handle_), ptr_(other.ptr_) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : handle_(other.handle_), ptr_(other.ptr_) {}
 
   T* get() const { return handle_ && handle_->object ? ptr_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

@@ -55,10 +55,11 @@ void ValueTraits<float>::Read(const Json& j, float& v, LoadContext&) {
 
 void ReadFloats(const Json& j, float* out, int count, const char* typeName) {
   if (!j.is_array() || static_cast<int>(j.size()) != count)
-    throw FieldError(std::string("expected ") + typeName + " as a list of " + std::to_string(count) +
-                     " numbers, got " + JsonTypeName(j));
+    throw FieldError(std::string("expected ") + typeName + " as a list of " + std::to_string(count) + " numbers, got " +
+                     JsonTypeName(j));
   for (int i = 0; i < count; ++i) {
-    if (!j[i].is_number()) throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " is not a number");
+    if (!j[i].is_number())
+      throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " is not a number");
     std::optional<float> n = JsonNumberAs<float>(j[i]);
     if (!n)
       throw FieldError(std::string(typeName) + " element " + std::to_string(i) + " (" + j[i].dump() +
@@ -75,8 +76,7 @@ void ValueTraits<Color>::Read(const Json& j, Color& v, LoadContext&) {
       try {
         v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
         return;
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
     throw FieldError("colour text \"" + s + "\" is not #rrggbb or #rrggbbaa");
   }
@@ -244,8 +244,7 @@ MethodArg ArgFromJson(const Json& j, LoadContext* ctx) {
     if (ctx && !s.empty() && (s[0] == '#' || s[0] == '@')) return static_cast<Object*>(ctx->ResolveObject(s));
     return s;
   }
-  throw FieldError("a method argument must be a bool, a number, a text or an object reference, got " +
-                   JsonTypeName(j));
+  throw FieldError("a method argument must be a bool, a number, a text or an object reference, got " + JsonTypeName(j));
 }
 
 std::string ArgToText(const MethodArg& arg) {

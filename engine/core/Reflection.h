@@ -69,9 +69,12 @@ struct ValueTraits<bool> {
   static const char* Name() { return "bool"; }
   static void Read(const Json& j, bool& v, LoadContext&) {
     std::optional<int> n = j.is_number_integer() ? JsonNumberAs<int>(j) : std::nullopt;
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (n == 0 || n == 1) v = n == 1;
-    else ThrowFieldType("bool", j);
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (n == 0 || n == 1)
+      v = n == 1;
+    else
+      ThrowFieldType("bool", j);
   }
   static Json Write(const bool& v) { return v; }
   static void Copy(bool& d, const bool& s, const CloneMap&) { d = s; }
@@ -236,8 +239,10 @@ struct ValueTraits<Ref<T>> {
   static Json Write(const Ref<T>& v) {
     if (!v) return nullptr;
     std::string text = "#";
-    if constexpr (std::is_same_v<T, GameObject>) text += v->path();
-    else text += static_cast<const Object*>(v.get())->name();
+    if constexpr (std::is_same_v<T, GameObject>)
+      text += v->path();
+    else
+      text += static_cast<const Object*>(v.get())->name();
     return text;
   }
   static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap& m) { d = m.Remap(s.get()); }
@@ -492,15 +497,15 @@ class TypeRegistry {
 // GC_REFLECT(Type, Base) { ... } describes a type and defines GcRegister_Type(), which its
 // module's registration function calls through GC_REGISTER(Type). Nothing registers itself when
 // a library loads: the app, tests and benchmarks call each module's Register...Types().
-#define GC_REFLECT(Type, Base)                                                                  \
-  static void GcDescribe_##Type(::gc::TypeBuilder<Type>& type);                                \
+#define GC_REFLECT(Type, Base)                                                                      \
+  static void GcDescribe_##Type(::gc::TypeBuilder<Type>& type);                                     \
   void GcRegister_##Type() { ::gc::TypeRegistry::Register<Type, Base>(#Type, &GcDescribe_##Type); } \
   static void GcDescribe_##Type([[maybe_unused]] ::gc::TypeBuilder<Type>& type)
 
 // Registers a type described by GC_REFLECT in the same namespace (one line per type in the
 // module's registration file).
-#define GC_REGISTER(Type)        \
-  do {                           \
-    void GcRegister_##Type();    \
-    GcRegister_##Type();         \
+#define GC_REGISTER(Type)     \
+  do {                        \
+    void GcRegister_##Type(); \
+    GcRegister_##Type();      \
   } while (false)

@@ -106,8 +106,10 @@ void RoutineScheduler::Finish(Task& task) {
     try {
       std::rethrow_exception(task.root.promise().error);
     } catch (const std::exception& e) {
-      if (task.ownerHandle->object) LogScriptException(task.owner, "routine", e.what());
-      else Debug::LogException("routine", e.what());
+      if (task.ownerHandle->object)
+        LogScriptException(task.owner, "routine", e.what());
+      else
+        Debug::LogException("routine", e.what());
     } catch (...) {
       Debug::LogException("routine", "unknown exception");
     }
@@ -130,8 +132,10 @@ void RoutineScheduler::Release(Task& task) {
 void RoutineScheduler::Stop(RoutineId id) {
   Task* t = Find(id);
   if (!t) return;
-  if (t->running) t->stopRequested = true;  // freed when it next suspends
-  else Release(*t);
+  if (t->running)
+    t->stopRequested = true;  // freed when it next suspends
+  else
+    Release(*t);
 }
 
 void RoutineScheduler::StopAllOf(Script* owner) {
@@ -217,9 +221,12 @@ void RoutineScheduler::RunFrame() {
       // The condition may have started or stopped routines: the list may have moved.
       t = Find(c.task);
       if (!t || t->waitSeq != c.seq) continue;
-      if (failed) Release(*t);
-      else if (holds == c.resumeWhen) Resume(*t);
-      else conditions_.push_back(std::move(c));
+      if (failed)
+        Release(*t);
+      else if (holds == c.resumeWhen)
+        Resume(*t);
+      else
+        conditions_.push_back(std::move(c));
     }
   }
 }

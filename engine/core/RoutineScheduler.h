@@ -48,7 +48,7 @@ class RoutineScheduler {
 
  private:
   struct Task {
-    RoutineId id = 0;  // 0 = free slot
+    RoutineId id = 0;              // 0 = free slot
     std::uint32_t generation = 0;  // reuses of this slot
     Script* owner = nullptr;
     std::shared_ptr<ObjectHandle> ownerHandle;

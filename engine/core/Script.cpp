@@ -8,8 +8,7 @@
 namespace gc {
 
 void LogScriptException(const Component* component, const char* hookName, const char* what) {
-  Debug::LogException(component->typeName() + "." + hookName + " on \"" + component->gameObject()->path() + "\"",
-                      what);
+  Debug::LogException(component->typeName() + "." + hookName + " on \"" + component->gameObject()->path() + "\"", what);
 }
 
 void Script::InternalAwake() {
@@ -60,7 +59,9 @@ void Script::InvokeRepeating(const std::string& methodName, float firstDelay, fl
 }
 
 void Script::CancelInvoke() { World::current().routines().CancelInvoke(this, nullptr); }
-void Script::CancelInvoke(const std::string& methodName) { World::current().routines().CancelInvoke(this, &methodName); }
+void Script::CancelInvoke(const std::string& methodName) {
+  World::current().routines().CancelInvoke(this, &methodName);
+}
 bool Script::IsInvoking(const std::string& methodName) const {
   return World::current().routines().IsInvoking(this, &methodName);
 }

@@ -40,9 +40,7 @@ Vector3 Transform::position() const {
   return {m.At(0, 3), m.At(1, 3), m.At(2, 3)};
 }
 
-void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
   UpdateWorld();
@@ -203,14 +201,18 @@ void Transform::Translate(Vector3 delta, bool inWorldSpace) {
 
 void Transform::Rotate(Vector3 eulers, bool inWorldSpace) {
   Quaternion q = Quaternion::Euler(eulers);
-  if (inWorldSpace) SetRotation(q * rotation());
-  else SetLocalRotation(localRotation_ * q);
+  if (inWorldSpace)
+    SetRotation(q * rotation());
+  else
+    SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, bool inWorldSpace) {
   Quaternion q = Quaternion::AngleAxis(degrees, axis);
-  if (inWorldSpace) SetRotation(q * rotation());
-  else SetLocalRotation(localRotation_ * q);
+  if (inWorldSpace)
+    SetRotation(q * rotation());
+  else
+    SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

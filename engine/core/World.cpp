@@ -183,7 +183,8 @@ void World::DestroyObjectNow(GameObject* go) {
   }
   for (const Ref<GameObject>& ref : destroyed) {
     GameObject* o = ref.get();
-    if (Transform* parent = o->transform_->parent_; parent && parent->gameObject()->teardown_ != GameObject::Teardown::Destroyed)
+    if (Transform* parent = o->transform_->parent_;
+        parent && parent->gameObject()->teardown_ != GameObject::Teardown::Destroyed)
       o->transform_->DetachFromParent();
   }
   for (const Ref<GameObject>& ref : destroyed) {
@@ -352,8 +353,7 @@ std::vector<GameObject*> World::RootObjectsOf(int handle) const {
 
 void World::WakeComponent(Component* c) {
   GameObject* go = c->gameObject_;
-  if (!IsLive(go) || !go->activeInHierarchy_ || c->destroyRequested_ ||
-      go->teardown_ != GameObject::Teardown::None)
+  if (!IsLive(go) || !go->activeInHierarchy_ || c->destroyRequested_ || go->teardown_ != GameObject::Teardown::None)
     return;
   if (!c->awoken_) {
     c->awoken_ = true;
@@ -401,8 +401,10 @@ void World::OnReparented(GameObject* go) {
 void World::OnBehaviourEnabledChanged(Component* c) {
   GameObject* go = c->gameObject_;
   if (!IsLive(go) || !go->activeInHierarchy_) return;
-  if (c->isEnabledSelf()) WakeComponent(c);
-  else Deactivate(c);
+  if (c->isEnabledSelf())
+    WakeComponent(c);
+  else
+    Deactivate(c);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,7 +475,8 @@ void World::BroadcastApplicationPause(bool paused) {
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-  ForEachLiveScript([focused](Script* s) { s->SafeCall("OnApplicationFocus", [&] { s->OnApplicationFocus(focused); }); });
+  ForEachLiveScript(
+      [focused](Script* s) { s->SafeCall("OnApplicationFocus", [&] { s->OnApplicationFocus(focused); }); });
 }
 
 void World::BroadcastApplicationQuit() {

@@ -98,8 +98,7 @@ class World {
   void DestroySceneNow(int handle);
   std::vector<GameObject*> RootObjectsOf(int handle) const;
   bool IsLive(const GameObject* go) const {
-    return go->sceneHandle() != kTemplateScene && go->sceneHandle() != kNoScene &&
-           go->sceneHandle() != buildingScene_;
+    return go->sceneHandle() != kTemplateScene && go->sceneHandle() != kNoScene && go->sceneHandle() != buildingScene_;
   }
 
   // --- lifecycle, called by GameObject and Behaviour ---

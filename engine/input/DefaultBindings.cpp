@@ -17,8 +17,7 @@ void InstallDefaultBindings(InputSystem& input) {
   // Climb and sink: exactly -1, 0 or +1, no easing.
   NamedAxis& upDown = input.DefineAxis("Up/Down");
   upDown.AddInput(AxisInput::Keys(KeyCode::Q, KeyCode::E, KeyCode::PageDown, KeyCode::PageUp).Unsmoothed());
-  upDown.AddInput(
-      AxisInput::Keys(KeyCode::GamepadDPadDown, KeyCode::GamepadDPadUp).Unsmoothed());
+  upDown.AddInput(AxisInput::Keys(KeyCode::GamepadDPadDown, KeyCode::GamepadDPadUp).Unsmoothed());
 
   input.DefineAxis("Mouse X").AddInput(AxisInput::Pointer(PointerAxis::X));
   input.DefineAxis("Mouse Y").AddInput(AxisInput::Pointer(PointerAxis::Y));

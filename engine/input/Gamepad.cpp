@@ -8,12 +8,24 @@ namespace gc {
 
 namespace {
 
-constexpr std::array<std::string_view, kGamepadAxisCount> kAxisNames = {
-    "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
+constexpr std::array<std::string_view, kGamepadAxisCount> kAxisNames = {"LeftX",  "LeftY",       "RightX",
+                                                                        "RightY", "LeftTrigger", "RightTrigger"};
 
-constexpr std::array<std::string_view, kGamepadButtonCount> kButtonNames = {
-    "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder", "RightShoulder",
-    "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+constexpr std::array<std::string_view, kGamepadButtonCount> kButtonNames = {"A",
+                                                                            "B",
+                                                                            "X",
+                                                                            "Y",
+                                                                            "Back",
+                                                                            "Guide",
+                                                                            "Start",
+                                                                            "LeftStick",
+                                                                            "RightStick",
+                                                                            "LeftShoulder",
+                                                                            "RightShoulder",
+                                                                            "DPadUp",
+                                                                            "DPadDown",
+                                                                            "DPadLeft",
+                                                                            "DPadRight"};
 
 // The window system's short names for the pad's cross.
 constexpr std::array<std::string_view, 4> kDPadShortNames = {"dpup", "dpdown", "dpleft", "dpright"};

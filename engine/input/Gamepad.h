@@ -8,8 +8,22 @@ namespace gc {
 
 // Buttons of a standard (Xbox-layout) gamepad, in the order SDL's game controller uses.
 enum class GamepadButton : int {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DPadUp, DPadDown, DPadLeft, DPadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
+  Count
 };
 
 // Sticks run from -1 to 1 with +X right and +Y up; triggers run from 0 (released) to 1.

@@ -104,9 +104,7 @@ Touch Input::GetTouch(int index) {
   return touches.touch(index);
 }
 
-bool Input::IsGamepadConnected(int pad) {
-  return ValidPad(pad) && system().devices().gamepad(pad).connected;
-}
+bool Input::IsGamepadConnected(int pad) { return ValidPad(pad) && system().devices().gamepad(pad).connected; }
 
 const GamepadChange& Input::lastGamepadChange() { return system().devices().lastGamepadChange(); }
 

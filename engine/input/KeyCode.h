@@ -44,8 +44,6 @@ std::string_view KeyCodeName(KeyCode key);
 // Reads a key name, ignoring case; nothing when no key has that name.
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
-inline KeyCode MouseButtonKey(int button) {
-  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
-}
+inline KeyCode MouseButtonKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
 
 }  // namespace gc

@@ -23,9 +23,9 @@ class TouchTracker {
  private:
   struct Finger {
     int id;
-    Vector2 position;           // latest event
-    Vector2 framePosition;      // as of the last frame boundary
-    bool seen = false;          // shown to a frame at least once
+    Vector2 position;       // latest event
+    Vector2 framePosition;  // as of the last frame boundary
+    bool seen = false;      // shown to a frame at least once
     bool lifted = false;
     bool canceled = false;
     bool endShown = false;

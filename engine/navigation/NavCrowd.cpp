@@ -197,8 +197,7 @@ bool NavCrowd::SetDestination(NavAgentId id, Vector3 target) {
   if (slot->hasDestination && (target - slot->requested).sqrMagnitude() <= tolerance * tolerance) return true;
   Vector3 snapped;
   dtPolyRef ref = 0;
-  mesh_->detourQuery().findNearestPoly(Floats(target), Floats(kDestinationExtents), &mesh_->filter(), &ref,
-                                       &snapped.x);
+  mesh_->detourQuery().findNearestPoly(Floats(target), Floats(kDestinationExtents), &mesh_->filter(), &ref, &snapped.x);
   if (!ref) return false;
   slot->requested = target;
   slot->destination = snapped;
@@ -310,8 +309,8 @@ float NavCrowd::RouteDistance(const Slot& slot) const {
   float corners[kRouteCorners * 3];
   unsigned char flags[kRouteCorners];
   dtPolyRef polys[kRouteCorners];
-  int count = agent->corridor.findCorners(corners, flags, polys, kRouteCorners, &mesh_->detourQuery(),
-                                          crowd_->getFilter(0));
+  int count =
+      agent->corridor.findCorners(corners, flags, polys, kRouteCorners, &mesh_->detourQuery(), crowd_->getFilter(0));
   Vector3 from = ToVector(agent->npos);
   if (count == 0) return Vector3::Distance(from, ToVector(agent->corridor.getTarget()));
   float distance = CornerDistance(from, corners, count);
@@ -329,8 +328,7 @@ float NavCrowd::remainingDistance(NavAgentId id) const {
   Vector3 here = ToVector(agent->npos);
   if (slot->arrived) return Vector3::Distance(here, slot->destination);
   switch (agent->targetState) {
-    case DT_CROWDAGENT_TARGET_VALID:
-      return RouteDistance(*slot);
+    case DT_CROWDAGENT_TARGET_VALID: return RouteDistance(*slot);
     case DT_CROWDAGENT_TARGET_NONE: {
       // Stopped: the route kept from before still ends at the destination, unless it was
       // never found; then the straight line is the best known.
@@ -338,8 +336,7 @@ float NavCrowd::remainingDistance(NavAgentId id) const {
       if (Vector3::Distance(end, slot->destination) <= kDestinationTolerance) return RouteDistance(*slot);
       return Vector3::Distance(here, slot->destination);
     }
-    default:
-      return Mathf::Infinity;
+    default: return Mathf::Infinity;
   }
 }
 

@@ -58,9 +58,8 @@ void NavGeometry::AddMesh(std::span<const Vector3> vertices, std::span<const int
                             " is not a multiple of 3");
   for (size_t i = 0; i < indices.size(); ++i)
     if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= vertices.size())
-      throw std::out_of_range("navigation geometry: index " + std::to_string(i) + " is " +
-                              std::to_string(indices[i]) + ", outside the " + std::to_string(vertices.size()) +
-                              " vertices");
+      throw std::out_of_range("navigation geometry: index " + std::to_string(i) + " is " + std::to_string(indices[i]) +
+                              ", outside the " + std::to_string(vertices.size()) + " vertices");
   int base = static_cast<int>(vertices_.size());
   for (Vector3 v : vertices) AddVertex(v);
   for (int index : indices) indices_.push_back(base + index);

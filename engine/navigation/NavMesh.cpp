@@ -128,8 +128,8 @@ bool NavMesh::FindPath(Vector3 source, Vector3 target, NavMeshPath& path) const 
   if (!startRef || !endRef) return false;
   std::vector<dtPolyRef> polys(kMaxPathPolys);
   int polyCount = 0;
-  dtStatus status =
-      query_->findPath(startRef, endRef, Floats(start), Floats(end), filter_.get(), polys.data(), &polyCount, kMaxPathPolys);
+  dtStatus status = query_->findPath(startRef, endRef, Floats(start), Floats(end), filter_.get(), polys.data(),
+                                     &polyCount, kMaxPathPolys);
   if (dtStatusFailed(status) || polyCount == 0) return false;
   bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
   if (partial) query_->closestPointOnPoly(polys[polyCount - 1], Floats(end), Floats(end), nullptr);
@@ -157,8 +157,8 @@ bool NavMesh::RandomPointInCircle(Vector3 center, float radius, Vector3& result)
   for (int attempt = 0; attempt < kRandomCircleTries; ++attempt) {
     dtPolyRef ref = 0;
     Vector3 point;
-    if (dtStatusFailed(
-            query_->findRandomPointAroundCircle(startRef, Floats(start), radius, filter_.get(), RandomUnit, &ref, Floats(point))))
+    if (dtStatusFailed(query_->findRandomPointAroundCircle(startRef, Floats(start), radius, filter_.get(), RandomUnit,
+                                                           &ref, Floats(point))))
       return false;
     if (HorizontalDistance(point, center) <= radius) {
       result = point;

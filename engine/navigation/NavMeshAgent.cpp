@@ -9,8 +9,10 @@ namespace gc {
 template <>
 struct EnumNames<NavAvoidance> {
   static const std::vector<std::pair<std::string, NavAvoidance>>& Get() {
-    static const std::vector<std::pair<std::string, NavAvoidance>> names = {
-        {"None", NavAvoidance::None}, {"Low", NavAvoidance::Low}, {"Medium", NavAvoidance::Medium}, {"High", NavAvoidance::High}};
+    static const std::vector<std::pair<std::string, NavAvoidance>> names = {{"None", NavAvoidance::None},
+                                                                            {"Low", NavAvoidance::Low},
+                                                                            {"Medium", NavAvoidance::Medium},
+                                                                            {"High", NavAvoidance::High}};
     return names;
   }
 };
@@ -81,7 +83,9 @@ void NavMeshAgent::SetAcceleration(float acceleration) { ChangeParam(&NavAgentPa
 void NavMeshAgent::SetStoppingDistance(float distance) { ChangeParam(&NavAgentParams::stoppingDistance, distance); }
 void NavMeshAgent::SetRadius(float radius) { ChangeParam(&NavAgentParams::radius, radius); }
 void NavMeshAgent::SetHeight(float height) { ChangeParam(&NavAgentParams::height, height); }
-void NavMeshAgent::SetObstacleAvoidanceType(NavAvoidance avoidance) { ChangeParam(&NavAgentParams::avoidance, avoidance); }
+void NavMeshAgent::SetObstacleAvoidanceType(NavAvoidance avoidance) {
+  ChangeParam(&NavAgentParams::avoidance, avoidance);
+}
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
   stopped_ = stopped;
@@ -144,7 +148,8 @@ void NavMeshAgent::PullTransform(float deltaTime) {
   Vector3 heading = crowd.velocity(id_);
   heading.y = 0.0f;
   bool turns = updateRotation_ && heading.sqrMagnitude() > kTurnSpeed * kTurnSpeed;
-  if (turns) rotation = Quaternion::RotateTowards(rotation, Quaternion::LookRotation(heading), angularSpeed_ * deltaTime);
+  if (turns)
+    rotation = Quaternion::RotateTowards(rotation, Quaternion::LookRotation(heading), angularSpeed_ * deltaTime);
   // One write: a walker's children (its limbs, what it holds) are told of the move once.
   if (moves || turns) t->SetPositionAndRotation(position, rotation);
 }

@@ -23,7 +23,7 @@ struct NavMeshBuildSettings {
   // Cells between height samples inside polygons; 0 takes heights from polygon corners only,
   // which is exact on the city's flat and evenly sloped ground and much quicker to build.
   float detailSampleDistance = 0.0f;
-  float detailSampleMaxError = 1.0f;    // cells of cellHeight
+  float detailSampleMaxError = 1.0f;  // cells of cellHeight
 
   // Throws std::invalid_argument naming the first setting that cannot build a mesh.
   void Validate() const;

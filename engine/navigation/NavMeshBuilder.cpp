@@ -68,7 +68,8 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry) cons
   const std::vector<int>& indices = geometry.indices();
   for (int t = 0; t < geometry.triangleCount(); ++t) {
     Vector3 a = verts[indices[t * 3]], b = verts[indices[t * 3 + 1]], c = verts[indices[t * 3 + 2]];
-    addToTiles(Vector3::Min(a, Vector3::Min(b, c)), Vector3::Max(a, Vector3::Max(b, c)), &NavTileContents::triangles, t);
+    addToTiles(Vector3::Min(a, Vector3::Min(b, c)), Vector3::Max(a, Vector3::Max(b, c)), &NavTileContents::triangles,
+               t);
   }
   for (size_t i = 0; i < geometry.boxes().size(); ++i) {
     const NavBox& box = geometry.boxes()[i];

@@ -82,7 +82,8 @@ void DrawTilted(rcContext& ctx, const NavBox& box, rcHeightfield& hf, int merge,
   CellRange cells = CellsUnder(hf, lo.x, hi.x, lo.z, hi.z);
   for (int z = cells.z0; z <= cells.z1; ++z) {
     for (int x = cells.x0; x <= cells.x1; ++x) {
-      Vector3 origin = toLocal * (Vector3{hf.bmin[0] + (x + 0.5f) * hf.cs, 0, hf.bmin[2] + (z + 0.5f) * hf.cs} - box.center);
+      Vector3 origin =
+          toLocal * (Vector3{hf.bmin[0] + (x + 0.5f) * hf.cs, 0, hf.bmin[2] + (z + 0.5f) * hf.cs} - box.center);
       float enter = -Mathf::Infinity, leave = Mathf::Infinity;
       for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
         if (std::fabs(up[axis]) < 1e-6f) {

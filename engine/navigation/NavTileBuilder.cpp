@@ -32,7 +32,8 @@ struct RecastFree {
   void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, RecastFree<rcHeightfield, rcFreeHeightField>>;
-using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactHeightfield =
+    std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -75,8 +76,7 @@ bool Partition(rcContext& ctx, NavPartition partition, const rcConfig& cfg, rcCo
              rcBuildRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
     case NavPartition::Monotone:
       return rcBuildRegionsMonotone(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
-    case NavPartition::Layers:
-      return rcBuildLayerRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea);
+    case NavPartition::Layers: return rcBuildLayerRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea);
   }
   return false;
 }

@@ -17,7 +17,8 @@ CityMeshShape::Cell CellOf(Vector3 min, Vector3 max, float size) {
 }
 
 size_t Slot(const CityMeshShape::Cell& cell, size_t slots) {
-  uint64_t key = uint64_t(uint32_t(cell.x)) * 0x9E3779B97F4A7C15ull ^ uint64_t(uint32_t(cell.y)) * 0xC2B2AE3D27D4EB4Full ^
+  uint64_t key = uint64_t(uint32_t(cell.x)) * 0x9E3779B97F4A7C15ull ^
+                 uint64_t(uint32_t(cell.y)) * 0xC2B2AE3D27D4EB4Full ^
                  uint64_t(uint32_t(cell.z)) * 0x165667B19E3779F9ull;
   return size_t(key >> 40) % slots;
 }

@@ -22,12 +22,12 @@ struct ContactPoint {
 // What a script's OnCollisionEnter/Stay/Exit is told about the other side.
 class Collision {
  public:
-  Collider* collider = nullptr;       // the other collider
-  Rigidbody* rigidbody = nullptr;     // its body, or none for a static collider
-  GameObject* gameObject = nullptr;   // the body's object, else the collider's
-  Transform* transform = nullptr;     // of gameObject
+  Collider* collider = nullptr;      // the other collider
+  Rigidbody* rigidbody = nullptr;    // its body, or none for a static collider
+  GameObject* gameObject = nullptr;  // the body's object, else the collider's
+  Transform* transform = nullptr;    // of gameObject
   std::vector<ContactPoint> contacts;
-  Vector3 relativeVelocity;           // this side's velocity minus the other's, before the impact
+  Vector3 relativeVelocity;  // this side's velocity minus the other's, before the impact
 
   int contactCount() const { return int(contacts.size()); }
   const ContactPoint& GetContact(int i) const { return contacts.at(size_t(i)); }

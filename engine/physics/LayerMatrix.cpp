@@ -63,7 +63,8 @@ LayerMatrix LayerMatrix::Read(const nlohmann::json& doc, const std::string& sour
   LayerMatrix m;
   m.names_.fill({});
   const auto& layers = doc.value("layers", nlohmann::json::array());
-  if (!layers.is_array() || layers.size() > kLayerCount) Fail(source, "\"layers\" must be an array of at most 32 names");
+  if (!layers.is_array() || layers.size() > kLayerCount)
+    Fail(source, "\"layers\" must be an array of at most 32 names");
   for (size_t i = 0; i < layers.size(); ++i) {
     if (!layers[i].is_string()) Fail(source, "layer " + std::to_string(i) + " must be a name string");
     std::string name = layers[i].get<std::string>();

@@ -24,8 +24,8 @@ PhysicsWorld::Impl::Impl() {
   // are re-sorted in the tree every few steps instead of every step.
   broadphase->m_prediction = 1.0f;
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world = std::make_unique<SimulationWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(),
-                                            *this);
+  world =
+      std::make_unique<SimulationWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(), *this);
   filter = MakeOverlapFilter(*this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(bt::ToBt(gravity));
@@ -60,18 +60,15 @@ uint32_t PhysicsWorld::Impl::Allocate(std::vector<Record>& records, std::vector<
 }
 
 BodyRecord* PhysicsWorld::Impl::Find(BodyId id) {
-  return id && id.index < bodies.size() && bodies[id.index].generation == id.generation ? &bodies[id.index]
-                                                                                           : nullptr;
+  return id && id.index < bodies.size() && bodies[id.index].generation == id.generation ? &bodies[id.index] : nullptr;
 }
 const BodyRecord* PhysicsWorld::Impl::Find(BodyId id) const { return const_cast<Impl*>(this)->Find(id); }
 ShapeRecord* PhysicsWorld::Impl::Find(ShapeId id) {
-  return id && id.index < shapes.size() && shapes[id.index].generation == id.generation ? &shapes[id.index]
-                                                                                         : nullptr;
+  return id && id.index < shapes.size() && shapes[id.index].generation == id.generation ? &shapes[id.index] : nullptr;
 }
 const ShapeRecord* PhysicsWorld::Impl::Find(ShapeId id) const { return const_cast<Impl*>(this)->Find(id); }
 WheelRecord* PhysicsWorld::Impl::Find(WheelId id) {
-  return id && id.index < wheels.size() && wheels[id.index].generation == id.generation ? &wheels[id.index]
-                                                                                         : nullptr;
+  return id && id.index < wheels.size() && wheels[id.index].generation == id.generation ? &wheels[id.index] : nullptr;
 }
 const WheelRecord* PhysicsWorld::Impl::Find(WheelId id) const { return const_cast<Impl*>(this)->Find(id); }
 
@@ -123,9 +120,8 @@ void PhysicsWorld::Impl::PlaceBody(BodyRecord& b, const Pose& pose) {
 bool PhysicsWorld::Impl::ShouldSimulate(const BodyRecord& b) const {
   if (!b.enabled || !b.poseProblem.empty() || !b.massProblem.empty()) return false;
   if (b.isMeshBatch) return !meshBatch.empty();
-  return std::none_of(b.shapes.begin(), b.shapes.end(), [&](uint32_t s) {
-    return shapes[s].enabled && !shapes[s].problem.empty();
-  });
+  return std::none_of(b.shapes.begin(), b.shapes.end(),
+                      [&](uint32_t s) { return shapes[s].enabled && !shapes[s].problem.empty(); });
 }
 
 void PhysicsWorld::Impl::LeaveWorld(BodyRecord& b) {
@@ -218,8 +214,8 @@ void PhysicsWorld::Impl::ApplyMassAndFlags(BodyRecord& b) {
   }
   b.rb->setMassProps(dynamic && b.massProblem.empty() ? d.mass : 0.0f, inertia);
   // setMassProps marks every massless body static; kinematic ones must not be.
-  int flags = b.rb->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                             btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags =
+      b.rb->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (d.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
   if (d.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   b.rb->setCollisionFlags(flags);

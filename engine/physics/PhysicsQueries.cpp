@@ -162,8 +162,7 @@ QueryHit Impl::MakeHit(int slot, Vector3 from, Vector3 to, float fraction, Vecto
   return hit;
 }
 
-bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, uint32_t ignoreBody,
-                      QueryHit& hit) {
+bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, uint32_t ignoreBody, QueryHit& hit) {
   EnsureStaticMesh();
   QueryFilter filter{*this, mask, triggers, ignoreBody, from, true};
   float length = (to - from).magnitude();
@@ -177,7 +176,8 @@ bool Impl::RayClosest(Vector3 from, Vector3 to, uint32_t mask, bool triggers, ui
     filter.skipMesh = true;
     StaticMeshBatch::RayHit wall;
     if (filter.Body(meshBody) &&
-        meshBatch.Raycast(from, dir, length, [&](int slot) { return slot >= 0 && filter.Shape(slot); }, wall)) {
+        meshBatch.Raycast(
+            from, dir, length, [&](int slot) { return slot >= 0 && filter.Shape(slot); }, wall)) {
       reach = wall.distance;
       hit = MakeHit(wall.slot, from, to, reach / length, wall.normal);
       found = true;
@@ -225,7 +225,7 @@ bool PhysicsWorld::Linecast(Vector3 from, Vector3 to, QueryHit& hit, uint32_t ma
 }
 
 std::vector<QueryHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask,
-                                                 QueryTriggerInteraction triggers) const {
+                                               QueryTriggerInteraction triggers) const {
   std::vector<QueryHit> out;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !origin.IsFinite()) return out;
@@ -234,8 +234,10 @@ std::vector<QueryHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction
   QueryFilter filter{*impl_, mask, impl_->WantsTriggers(triggers), kNoSlot, origin, true};
   AllRays rays(filter);
   impl_->world->rayTest(bt::ToBt(origin), bt::ToBt(to), rays);
-  for (const auto& [slot, h] : rays.hits) out.push_back(impl_->MakeHit(slot, origin, to, h.fraction, bt::FromBt(h.normal)));
-  std::stable_sort(out.begin(), out.end(), [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
+  for (const auto& [slot, h] : rays.hits)
+    out.push_back(impl_->MakeHit(slot, origin, to, h.fraction, bt::FromBt(h.normal)));
+  std::stable_sort(out.begin(), out.end(),
+                   [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
   return out;
 }
 
@@ -269,9 +271,10 @@ std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vector3 centre, float radius
   OverlapCollector collect(filter, query, radius);
   impl_->world->contactTest(&query, collect);
   for (const auto& [slot, distance] : collect.nearest)
-    out.push_back({impl_->ShapeIdOf(slot), impl_->IdOf(impl_->shapes[slot].body), impl_->shapes[slot].desc.userId,
-                   distance});
-  std::stable_sort(out.begin(), out.end(), [](const OverlapHit& a, const OverlapHit& b) { return a.distance < b.distance; });
+    out.push_back(
+        {impl_->ShapeIdOf(slot), impl_->IdOf(impl_->shapes[slot].body), impl_->shapes[slot].desc.userId, distance});
+  std::stable_sort(out.begin(), out.end(),
+                   [](const OverlapHit& a, const OverlapHit& b) { return a.distance < b.distance; });
   return out;
 }
 

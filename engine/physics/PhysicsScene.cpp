@@ -158,7 +158,8 @@ void PhysicsScene::Attach(Entry& e) {
   if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
     if (mesh->vertices().empty()) return;
     if (host) Debug::LogWarning("Physics: mesh collider on '" + go->path() + "' stays static; bodies take primitives");
-    if (c->isTrigger_) Debug::LogWarning("Physics: mesh collider on '" + go->path() + "' cannot be a trigger; it collides");
+    if (c->isTrigger_)
+      Debug::LogWarning("Physics: mesh collider on '" + go->path() + "' cannot be a trigger; it collides");
     MeshPart part;
     Vector3 scale = c->transform()->lossyScale();
     for (Vector3 v : mesh->vertices()) part.vertices.push_back(Vector3::Scale(v, scale));
@@ -278,7 +279,8 @@ void PhysicsScene::Step() {
     if (!rb || !rb->body_ || !server_.IsSimulated(rb->body_)) continue;
     Transform* t = rb->transform();
     Pose p = server_.pose(rb->body_);
-    if (p.position != t->position() || !(p.rotation == t->rotation())) t->SetPositionAndRotation(p.position, p.rotation);
+    if (p.position != t->position() || !(p.rotation == t->rotation()))
+      t->SetPositionAndRotation(p.position, p.rotation);
     rb->writtenChange_ = t->changeCount();
   }
 }
@@ -343,8 +345,8 @@ void PhysicsScene::DeliverSide(const ContactEvent& e, Collider* self, Collider* 
   if (Dying(self)) return;
   Ref<Collider> selfRef(self), otherRef(other);
   Rigidbody* selfBody = self->GetComponentInParent<Rigidbody>();
-  GameObject* targets[2] = {self->gameObject(),
-                            selfBody && selfBody->gameObject() != self->gameObject() ? selfBody->gameObject() : nullptr};
+  GameObject* targets[2] = {
+      self->gameObject(), selfBody && selfBody->gameObject() != self->gameObject() ? selfBody->gameObject() : nullptr};
   Collision collision;
   if (!e.trigger) {
     collision.collider = other;

@@ -65,8 +65,8 @@ class PhysicsScene : public WorldService {
 
   World& world_;
   PhysicsWorld server_;
-  std::map<uint64_t, Entry> colliders_;                   // the live ones, by id
-  std::unordered_map<uint64_t, Ref<Collider>> known_;     // every collider an event may name
+  std::map<uint64_t, Entry> colliders_;                // the live ones, by id
+  std::unordered_map<uint64_t, Ref<Collider>> known_;  // every collider an event may name
   std::vector<Ref<Rigidbody>> bodies_;
   std::deque<ContactEvent> queue_;
   bool dispatching_ = false;

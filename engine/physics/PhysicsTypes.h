@@ -67,9 +67,9 @@ struct ShapeDesc {
   Vector3 center;
   Quaternion rotation;
   Vector3 size = Vector3::one();  // box: full edge lengths
-  float radius = 0.5f;             // sphere, capsule
-  float height = 2.0f;             // capsule: end to end, caps included
-  int direction = 1;               // capsule axis: 0 = x, 1 = y, 2 = z
+  float radius = 0.5f;            // sphere, capsule
+  float height = 2.0f;            // capsule: end to end, caps included
+  int direction = 1;              // capsule axis: 0 = x, 1 = y, 2 = z
   bool isTrigger = false;
   int layer = 0;
   uint64_t userId = 0;  // handed back in hits and events

@@ -220,17 +220,17 @@ Vector3 PhysicsWorld::PointVelocity(BodyId id, Vector3 worldPoint) const {
 }
 
 // Setters that only change the record and then rebuild the body from it.
-#define GC_BODY_FIELD(Getter, Setter, Type, field)            \
-  Type PhysicsWorld::Getter(BodyId id) const {                \
-    const BodyRecord* b = impl_->Find(id);                    \
-    return b ? b->desc.field : Type{};                        \
-  }                                                           \
-  void PhysicsWorld::Setter(BodyId id, Type value) {          \
-    BodyRecord* b = impl_->Find(id);                          \
-    if (!b || b->isMeshBatch) return;                         \
-    b->desc.field = value;                                    \
-    impl_->ApplyMassAndFlags(*b);                             \
-    if (impl_->ShouldSimulate(*b) != b->inWorld) impl_->Rebuild(id.index); \
+#define GC_BODY_FIELD(Getter, Setter, Type, field)                          \
+  Type PhysicsWorld::Getter(BodyId id) const {                              \
+    const BodyRecord* b = impl_->Find(id);                                  \
+    return b ? b->desc.field : Type{};                                      \
+  }                                                                         \
+  void PhysicsWorld::Setter(BodyId id, Type value) {                        \
+    BodyRecord* b = impl_->Find(id);                                        \
+    if (!b || b->isMeshBatch) return;                                       \
+    b->desc.field = value;                                                  \
+    impl_->ApplyMassAndFlags(*b);                                           \
+    if (impl_->ShouldSimulate(*b) != b->inWorld) impl_->Rebuild(id.index);  \
     if (b->inWorld && b->desc.type == BodyType::Dynamic) b->rb->activate(); \
   }
 
@@ -447,8 +447,7 @@ AxisBox PhysicsWorld::shapeBounds(ShapeId id) const {
   if (!s) return {};
   if (s->desc.type == ShapeType::Mesh) return impl_->meshBatch.PartBounds(id.index);
   const BodyRecord& b = impl_->bodies[s->body];
-  btTransform t = b.rb->getWorldTransform() *
-                  btTransform(bt::ToBt(s->desc.rotation), bt::ToBt(s->desc.center - b.com));
+  btTransform t = b.rb->getWorldTransform() * btTransform(bt::ToBt(s->desc.rotation), bt::ToBt(s->desc.center - b.com));
   btVector3 lo, hi;
   if (s->shape) {
     s->shape->getAabb(t, lo, hi);
@@ -464,11 +463,12 @@ ShapeId PhysicsWorld::AddStaticMesh(const std::string& name, const Pose& pose, c
     return ShapeId{};
   };
   if (!bt::IsFinite(pose)) return refuse("its pose is not a finite number");
-  if (!LayerMatrix::IsValidLayer(part.layer)) return refuse("layer " + std::to_string(part.layer) + " is outside 0..31");
+  if (!LayerMatrix::IsValidLayer(part.layer))
+    return refuse("layer " + std::to_string(part.layer) + " is outside 0..31");
   if (part.indices.empty() || part.indices.size() % 3 != 0) return refuse("it needs whole triangles");
   for (uint32_t i : part.indices)
-    if (i >= part.vertices.size()) return refuse("a triangle names vertex " + std::to_string(i) + " of " +
-                                                 std::to_string(part.vertices.size()));
+    if (i >= part.vertices.size())
+      return refuse("a triangle names vertex " + std::to_string(i) + " of " + std::to_string(part.vertices.size()));
   std::vector<Vector3> world;
   world.reserve(part.vertices.size());
   for (Vector3 v : part.vertices) {
@@ -536,8 +536,8 @@ void PhysicsWorld::SetWheel(WheelId id, const WheelDesc& d) {
   if (!w) return;
   const BodyRecord& b = impl_->bodies[w->body];
   bool sound = d.center.IsFinite() && d.radius > 0.0f && d.suspensionDistance >= 0.0f && d.mass > 0.0f &&
-               d.spring >= 0.0f && d.damper >= 0.0f && std::isfinite(d.radius + d.suspensionDistance + d.spring +
-                                                                     d.damper + d.mass) &&
+               d.spring >= 0.0f && d.damper >= 0.0f &&
+               std::isfinite(d.radius + d.suspensionDistance + d.spring + d.damper + d.mass) &&
                LayerMatrix::IsValidLayer(d.layer);
   if (!sound) {
     Debug::LogError("Physics: body '" + b.desc.name +

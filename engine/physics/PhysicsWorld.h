@@ -120,12 +120,12 @@ class PhysicsWorld {
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
   // Every shape along the ray, nearest first.
   std::vector<QueryHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                     uint32_t mask = kDefaultQueryMask,
-                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+                                   uint32_t mask = kDefaultQueryMask,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
   bool Linecast(Vector3 from, Vector3 to, QueryHit& hit, uint32_t mask = kDefaultQueryMask,
                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-  bool SphereCast(Vector3 origin, float radius, Vector3 direction, QueryHit& hit,
-                  float maxDistance = Mathf::Infinity, uint32_t mask = kDefaultQueryMask,
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, QueryHit& hit, float maxDistance = Mathf::Infinity,
+                  uint32_t mask = kDefaultQueryMask,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
   // Shapes touching the sphere, nearest first.
   std::vector<OverlapHit> OverlapSphere(Vector3 centre, float radius, uint32_t mask = kAllLayers,

@@ -26,7 +26,7 @@ struct ShapeRecord {
   uint32_t body = kNoSlot;
   ShapeDesc desc;
   bool enabled = true;
-  std::string problem;  // why the description is refused, empty when sound
+  std::string problem;                      // why the description is refused, empty when sound
   std::unique_ptr<btCollisionShape> shape;  // primitives; meshes live in the batch
   int childIndex = -1;                      // in the body's compound while it is built in
   bool usable() const { return enabled && problem.empty(); }

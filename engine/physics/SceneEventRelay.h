@@ -14,10 +14,10 @@ namespace gc {
 //     "onTriggerEnter": [{ "target": "#manager", "method": "StartMissionAnim", "arg": 3 }] }
 class SceneEventRelay : public Script {
  public:
-  std::string triggerTag;       // empty: any
+  std::string triggerTag;         // empty: any
   Ref<GameObject> triggerObject;  // null: any; once destroyed: none
-  bool once = false;            // the trigger fires at most once
-  float delay = 0.0f;           // afterDelay fires this long after each enable
+  bool once = false;              // the trigger fires at most once
+  float delay = 0.0f;             // afterDelay fires this long after each enable
   BindingList onTriggerEnter;
   BindingList onTriggerExit;
   BindingList onEnable;

@@ -36,8 +36,7 @@ std::string ShapeFactory::Problem(const ShapeDesc& d) {
       if (d.direction < 0 || d.direction > 2)
         return "capsule direction " + std::to_string(d.direction) + " must be 0, 1 or 2";
       return {};
-    case ShapeType::Mesh:
-      return "a mesh is added with AddStaticMesh";
+    case ShapeType::Mesh: return "a mesh is added with AddStaticMesh";
   }
   return "unknown shape type";
 }
@@ -54,9 +53,7 @@ std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeDesc& d) {
       shape = std::move(box);
       break;
     }
-    case ShapeType::Sphere:
-      shape = std::make_unique<btSphereShape>(d.radius);
-      break;
+    case ShapeType::Sphere: shape = std::make_unique<btSphereShape>(d.radius); break;
     case ShapeType::Capsule:
       if (d.direction == 0)
         shape = std::make_unique<btCapsuleShapeX>(d.radius, CylinderLength(d));
@@ -65,8 +62,7 @@ std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeDesc& d) {
       else
         shape = std::make_unique<btCapsuleShape>(d.radius, CylinderLength(d));
       break;
-    case ShapeType::Mesh:
-      break;
+    case ShapeType::Mesh: break;
   }
   return shape;
 }
@@ -74,14 +70,10 @@ std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeDesc& d) {
 float ShapeFactory::Volume(const ShapeDesc& d) {
   constexpr float kPi = 3.14159265f;
   switch (d.type) {
-    case ShapeType::Box:
-      return d.size.x * d.size.y * d.size.z;
-    case ShapeType::Sphere:
-      return 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
-    case ShapeType::Capsule:
-      return kPi * d.radius * d.radius * (CylinderLength(d) + 4.0f / 3.0f * d.radius);
-    case ShapeType::Mesh:
-      return 0.0f;
+    case ShapeType::Box: return d.size.x * d.size.y * d.size.z;
+    case ShapeType::Sphere: return 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
+    case ShapeType::Capsule: return kPi * d.radius * d.radius * (CylinderLength(d) + 4.0f / 3.0f * d.radius);
+    case ShapeType::Mesh: return 0.0f;
   }
   return 0.0f;
 }
@@ -91,16 +83,14 @@ bool ShapeFactory::ContainsLocalPoint(const ShapeDesc& d, Vector3 p) {
     case ShapeType::Box:
       return std::fabs(p.x) <= d.size.x * 0.5f && std::fabs(p.y) <= d.size.y * 0.5f &&
              std::fabs(p.z) <= d.size.z * 0.5f;
-    case ShapeType::Sphere:
-      return p.sqrMagnitude() <= d.radius * d.radius;
+    case ShapeType::Sphere: return p.sqrMagnitude() <= d.radius * d.radius;
     case ShapeType::Capsule: {
       float half = CylinderLength(d) * 0.5f;
       float along = p[d.direction];
       p[d.direction] = along - std::clamp(along, -half, half);
       return p.sqrMagnitude() <= d.radius * d.radius;
     }
-    case ShapeType::Mesh:
-      return false;  // open surfaces hold nothing
+    case ShapeType::Mesh: return false;  // open surfaces hold nothing
   }
   return false;
 }

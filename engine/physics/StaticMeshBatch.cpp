@@ -38,9 +38,9 @@ btBvhTriangleMeshShape* StaticMeshBatch::Rebuild() {
   dirty_ = false;
   triangles_.Build(vertices_, indices_);
   if (parts_.empty()) return nullptr;
-  arrays_ = std::make_unique<btTriangleIndexVertexArray>(int(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
-                                                         int(vertices_.size() / 3), vertices_.data(),
-                                                         3 * sizeof(btScalar));
+  arrays_ =
+      std::make_unique<btTriangleIndexVertexArray>(int(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
+                                                   int(vertices_.size() / 3), vertices_.data(), 3 * sizeof(btScalar));
   shape_ = std::make_unique<CityMeshShape>(arrays_.get(), triangles_);
   return shape_.get();
 }

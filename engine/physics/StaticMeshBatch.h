@@ -38,7 +38,8 @@ class StaticMeshBatch {
   template <class Accept>
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) const {
     TriangleTree::Hit h;
-    if (!triangles_.Closest(origin, direction, maxDistance, [&](int t) { return accept(SlotOfTriangle(t)); }, h))
+    if (!triangles_.Closest(
+            origin, direction, maxDistance, [&](int t) { return accept(SlotOfTriangle(t)); }, h))
       return false;
     hit = {h.distance, SlotOfTriangle(h.triangle), h.normal};
     return true;

@@ -10,12 +10,11 @@ namespace {
 
 constexpr int kLeafTriangles = 4;
 constexpr int kBins = 12;
-constexpr int kMaxDepth = 60;  // the walk's stack holds 64 nodes
+constexpr int kMaxDepth = 60;        // the walk's stack holds 64 nodes
 constexpr float kHugeShare = 0.25f;  // of the node's surface area
 
 struct Box {
-  Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-              std::numeric_limits<float>::max()};
+  Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
               -std::numeric_limits<float>::max()};
   void Grow(Vector3 p) {
@@ -48,7 +47,9 @@ void TriangleTree::Build(const std::vector<float>& vertices, const std::vector<i
   corners_.clear();
   size_t count = indices.size() / 3;
   if (count == 0) return;
-  auto vertex = [&](int i) { return Vector3{vertices[size_t(i) * 3], vertices[size_t(i) * 3 + 1], vertices[size_t(i) * 3 + 2]}; };
+  auto vertex = [&](int i) {
+    return Vector3{vertices[size_t(i) * 3], vertices[size_t(i) * 3 + 1], vertices[size_t(i) * 3 + 2]};
+  };
   std::vector<Vector3> centroids;
   triangles_.reserve(count);
   centroids.reserve(count);

@@ -81,8 +81,7 @@ class TriangleTree {
 };
 
 template <class Accept>
-bool TriangleTree::Closest(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept,
-                              Hit& hit) const {
+bool TriangleTree::Closest(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, Hit& hit) const {
   if (nodes_.empty()) return false;
   auto inverse = [](float d) { return d != 0.0f ? 1.0f / d : (std::signbit(d) ? -1e30f : 1e30f); };
   Ray ray{origin, direction, {inverse(direction.x), inverse(direction.y), inverse(direction.z)}};

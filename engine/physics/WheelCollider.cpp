@@ -10,7 +10,8 @@ template <>
 struct ValueTraits<WheelFrictionCurve> {
   static const char* Name() { return "wheel friction curve"; }
   static void Read(const Json& j, WheelFrictionCurve& v, LoadContext& ctx) {
-    if (!j.is_object()) ThrowFieldType("object of extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness", j);
+    if (!j.is_object())
+      ThrowFieldType("object of extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness", j);
     for (const auto& [key, value] : j.items()) {
       float* field = key == "extremumSlip"     ? &v.extremumSlip
                      : key == "extremumValue"  ? &v.extremumValue
@@ -23,8 +24,11 @@ struct ValueTraits<WheelFrictionCurve> {
     }
   }
   static Json Write(const WheelFrictionCurve& v) {
-    return {{"extremumSlip", v.extremumSlip}, {"extremumValue", v.extremumValue}, {"asymptoteSlip", v.asymptoteSlip},
-            {"asymptoteValue", v.asymptoteValue}, {"stiffness", v.stiffness}};
+    return {{"extremumSlip", v.extremumSlip},
+            {"extremumValue", v.extremumValue},
+            {"asymptoteSlip", v.asymptoteSlip},
+            {"asymptoteValue", v.asymptoteValue},
+            {"stiffness", v.stiffness}};
   }
   static void Copy(WheelFrictionCurve& d, const WheelFrictionCurve& s, const CloneMap&) { d = s; }
 };

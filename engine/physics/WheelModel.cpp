@@ -8,7 +8,7 @@ namespace gc {
 namespace {
 
 constexpr float kRollingResistance = 0.015f;  // of the wheel's load
-constexpr float kAirSpinDecay = 0.5f;          // per second, a free wheel slowing in the air
+constexpr float kAirSpinDecay = 0.5f;         // per second, a free wheel slowing in the air
 
 float Inertia(const WheelDesc& d) { return std::max(0.5f * d.mass * d.radius * d.radius, 0.01f); }
 
@@ -25,8 +25,8 @@ float WheelModel::Friction(const WheelFrictionCurve& c, float slip) {
   if (s <= c.extremumSlip)
     value = c.extremumSlip > 0.0f ? c.extremumValue * s / c.extremumSlip : c.extremumValue;
   else if (s < c.asymptoteSlip)
-    value = c.extremumValue + (c.asymptoteValue - c.extremumValue) * (s - c.extremumSlip) /
-                                  (c.asymptoteSlip - c.extremumSlip);
+    value = c.extremumValue +
+            (c.asymptoteValue - c.extremumValue) * (s - c.extremumSlip) / (c.asymptoteSlip - c.extremumSlip);
   else
     value = c.asymptoteValue;
   return value * c.stiffness;

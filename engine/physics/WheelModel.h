@@ -13,14 +13,14 @@ class WheelModel {
   // What changes from step to step.
   struct Runtime {
     Input input;
-    float angularVelocity = 0.0f;  // radians per second about the axle
-    float spinAngle = 0.0f;        // degrees, for the wheel's pose
+    float angularVelocity = 0.0f;   // radians per second about the axle
+    float spinAngle = 0.0f;         // degrees, for the wheel's pose
     float lastCompression = -1.0f;  // -1: was in the air
   };
   // The wheel's frame this step; directions are unit vectors in world space.
   struct Frame {
-    Vector3 up, forward, right;   // forward and right are steered
-    Vector3 groundVelocity;       // body velocity at the contact point
+    Vector3 up, forward, right;  // forward and right are steered
+    Vector3 groundVelocity;      // body velocity at the contact point
     // The body's mass as felt at the contact point along each tyre direction, shared among
     // the wheels on the ground: the force that stops the point in one step is mass * v / dt.
     float forwardMass = 0.0f, sideMass = 0.0f;

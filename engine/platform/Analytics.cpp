@@ -70,8 +70,8 @@ void Analytics::Flush() {
   AnalyticsState& s = State();
   if (s.pendingCount == 0) return;
   if (!Append(s.file, s.pending)) {
-    Debug::LogError("Analytics: cannot append " + std::to_string(s.pendingCount) + " events to " +
-                    s.file.string() + ": " + std::strerror(errno) + "; they are dropped");
+    Debug::LogError("Analytics: cannot append " + std::to_string(s.pendingCount) + " events to " + s.file.string() +
+                    ": " + std::strerror(errno) + "; they are dropped");
   }
   s.pending.clear();
   s.pendingCount = 0;

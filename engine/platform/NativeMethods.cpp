@@ -5,8 +5,7 @@
 
 namespace gc {
 
-NativeValue NativeMethods::Invoke(const std::string& className, std::string_view method,
-                                  const NativeArgs& args) const {
+NativeValue NativeMethods::Invoke(const std::string& className, std::string_view method, const NativeArgs& args) const {
   NativeBridge::RecordCall(className, method, args);
   auto it = methods_.find(method);
   if (it == methods_.end()) {

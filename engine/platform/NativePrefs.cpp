@@ -8,4 +8,3 @@ PrefsSlot& NativePrefs::slot() {
 }
 
 }  // namespace gc
-

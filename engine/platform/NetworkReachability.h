@@ -9,7 +9,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // One address entry of a network interface, as the system lists it.
 struct NetworkInterface {
   std::string name;
-  bool up = false;        // administratively up and with a link
+  bool up = false;  // administratively up and with a link
   bool loopback = false;
   bool hasAddress = false;  // an IPv4 or IPv6 address that is not link-local
 };

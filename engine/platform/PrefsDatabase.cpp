@@ -47,9 +47,7 @@ std::string QueryText(sqlite3* db, const fs::path& file, const char* sql) {
   return value;
 }
 
-int QueryInt(sqlite3* db, const fs::path& file, const char* sql) {
-  return std::stoi(QueryText(db, file, sql));
-}
+int QueryInt(sqlite3* db, const fs::path& file, const char* sql) { return std::stoi(QueryText(db, file, sql)); }
 
 void Exec(sqlite3* db, const fs::path& file, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, file);
@@ -144,14 +142,16 @@ fs::path MoveAside(const fs::path& file) {
   }
   for (const char* part : {"-wal", "-shm"}) {
     if (fs::exists(WithSuffix(file, part))) fs::rename(WithSuffix(file, part), WithSuffix(target, part), error);
-    if (error) Debug::LogWarning("Saved keys: could not move " + WithSuffix(file, part).string() + " aside: " + error.message());
+    if (error)
+      Debug::LogWarning("Saved keys: could not move " + WithSuffix(file, part).string() + " aside: " + error.message());
   }
   return target;
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view();
+  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string_view();
 }
 
 // What a stored value is, for a message: "the text 'lots'", "the number 99999999999".
@@ -218,8 +218,7 @@ void PrefsDatabase::PrepareStatements() {
   const char* upsert =
       "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-  for (auto [sql, statement] : {std::pair{"SELECT key, type, value FROM prefs", &select_},
-                                std::pair{upsert, &upsert_},
+  for (auto [sql, statement] : {std::pair{"SELECT key, type, value FROM prefs", &select_}, std::pair{upsert, &upsert_},
                                 std::pair{"DELETE FROM prefs WHERE key = ?1", &delete_}}) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       throw std::runtime_error("cannot use the saved-key file '" + file_.string() + "': " + sqlite3_errmsg(db_));

@@ -20,9 +20,10 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) {
   std::unique_ptr<PrefsStore> store(new PrefsStore(PrefsDatabase::Open(file)));
-  store->unreadable_ = store->database_->Load([&](std::string_view key, PrefType type, int32_t number, std::string_view text) {
-    store->values_.emplace(std::string(key), type == PrefType::Int ? Value(number) : Value(std::string(text)));
-  });
+  store->unreadable_ =
+      store->database_->Load([&](std::string_view key, PrefType type, int32_t number, std::string_view text) {
+        store->values_.emplace(std::string(key), type == PrefType::Int ? Value(number) : Value(std::string(text)));
+      });
   for (const PrefProblem& p : store->unreadable_) {
     Debug::LogError("Saved keys: " + file.string() + ": key '" + p.key + "' " + p.what +
                     "; it reads as absent until it is set again");

@@ -81,7 +81,8 @@ MachineInfo ReadMachine() {
   info.deviceModel = ReadFirstLine("/sys/devices/virtual/dmi/id/product_name");
   if (info.deviceModel.empty()) info.deviceModel = std::string("PC (") + names.machine + ")";
   std::string release = ReadField("/etc/os-release", "PRETTY_NAME", '=');
-  info.operatingSystem = std::string(names.sysname) + " " + names.release + (release.empty() ? "" : " (" + release + ")");
+  info.operatingSystem =
+      std::string(names.sysname) + " " + names.release + (release.empty() ? "" : " (" + release + ")");
   info.systemMemorySize = ToInt(ReadField("/proc/meminfo", "MemTotal", ':')) / 1024;
   info.processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   info.processorType = ReadField("/proc/cpuinfo", "model name", ':');

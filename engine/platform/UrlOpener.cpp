@@ -19,9 +19,9 @@ namespace {
 constexpr std::string_view kStoreSite = "https://play.google.com/store/";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+           return std::tolower(static_cast<unsigned char>(c)) == lower;
+         });
 }
 
 // The code point of the UTF-8 sequence at `at`, moving `at` past it; none for a malformed sequence
@@ -51,11 +51,18 @@ bool IsBlankInvisibleOrDirectional(char32_t c) {
   if ((c >= 0x2000 && c <= 0x200f) || (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f)) return true;
   if ((c >= 0xfff9 && c <= 0xfffb) || (c >= 0xe0000 && c <= 0xe007f)) return true;  // annotations, tags
   switch (c) {
-    case 0x00ad: case 0x034f: case 0x061c: case 0x115f: case 0x1160: case 0x1680: case 0x180e:
-    case 0x3000: case 0x3164: case 0xfeff: case 0xffa0:
-      return true;
-    default:
-      return false;
+    case 0x00ad:
+    case 0x034f:
+    case 0x061c:
+    case 0x115f:
+    case 0x1160:
+    case 0x1680:
+    case 0x180e:
+    case 0x3000:
+    case 0x3164:
+    case 0xfeff:
+    case 0xffa0: return true;
+    default: return false;
   }
 }
 
@@ -125,10 +132,14 @@ std::string UrlOpener::Escaped(std::string_view url) {
   for (std::size_t at = 0; at < url.size();) {
     std::size_t start = at;
     std::optional<char32_t> c = NextCodePoint(url, at);
-    if (c && *c > 0x20 && *c < 0x7f && *c != '\\') out += static_cast<char>(*c);
-    else if (c && *c == '\\') out += "\\\\";
-    else if (c) out += "\\u{" + CodePointText(*c).substr(2) + "}";
-    else out += "\\x" + CodePointText(static_cast<unsigned char>(url[start])).substr(4);
+    if (c && *c > 0x20 && *c < 0x7f && *c != '\\')
+      out += static_cast<char>(*c);
+    else if (c && *c == '\\')
+      out += "\\\\";
+    else if (c)
+      out += "\\u{" + CodePointText(*c).substr(2) + "}";
+    else
+      out += "\\x" + CodePointText(static_cast<unsigned char>(url[start])).substr(4);
   }
   return out;
 }

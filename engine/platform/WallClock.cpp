@@ -17,18 +17,15 @@ ClockState& State() {
 }
 
 std::time_t ToSeconds(WallClock::TimePoint time) {
-  return static_cast<std::time_t>(
-      std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
+  return static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
 }
 
-WallClock::TimePoint FromSeconds(std::time_t seconds) {
-  return WallClock::TimePoint(std::chrono::seconds(seconds));
-}
+WallClock::TimePoint FromSeconds(std::time_t seconds) { return WallClock::TimePoint(std::chrono::seconds(seconds)); }
 
 std::string FormatFields(const std::tm& t) {
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
-                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
   return text;
 }
 
@@ -117,8 +114,8 @@ void WallClock::Set(TimePoint time) {
 
 void WallClock::Advance(double seconds) {
   if (!State().frozen) Set(std::chrono::system_clock::now());
-  State().frozenAt += std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::duration<double>(seconds));
+  State().frozenAt +=
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 void WallClock::UseSystem() { State().frozen = false; }
@@ -142,8 +139,7 @@ std::string WallClock::FormatDateTime(TimePoint time) {
   long offset = t.tm_gmtoff;
   char zone[24];
   long magnitude = offset < 0 ? -offset : offset;
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600,
-                magnitude / 60 % 60);
+  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
   return FormatFields(t) + zone;
 }
 
@@ -152,8 +148,7 @@ std::optional<WallClock::TimePoint> WallClock::ParseDateTime(std::string_view te
   std::tm fields{};
   bool isLocal = false;
   long utcOffset = 0;
-  if (!ReadDateTimeFields(text, pos, fields) || !ReadZone(text, pos, isLocal, utcOffset) ||
-      !IsRealDate(fields)) {
+  if (!ReadDateTimeFields(text, pos, fields) || !ReadZone(text, pos, isLocal, utcOffset) || !IsRealDate(fields)) {
     return std::nullopt;
   }
   if (isLocal) {

@@ -64,7 +64,8 @@ void Call(const Json& step, ScenarioContext& ctx) {
       }
     throw ScenarioError("\"" + go->path() + "\" has no component " + wanted);
   }
-  if (!TypeRegistry::Call(go, method, arg)) throw ScenarioError("no component of \"" + go->path() + "\" has a method " + method);
+  if (!TypeRegistry::Call(go, method, arg))
+    throw ScenarioError("no component of \"" + go->path() + "\" has a method " + method);
 }
 
 void SetField(const Json& step, ScenarioContext& ctx) {
@@ -115,7 +116,8 @@ void Clock(const Json& step, ScenarioContext&) {
 
 CheckResult Pref(const Json& check, ScenarioContext&) {
   std::string key = Require(check, "key").get<std::string>();
-  PrefsStore& store = check.value("store", std::string("game")) == "native" ? NativePrefs::store() : PlayerPrefs::store();
+  PrefsStore& store =
+      check.value("store", std::string("game")) == "native" ? NativePrefs::store() : PlayerPrefs::store();
   const Json& expected = Require(check, "equals");
   Json got = expected.is_string() ? Json(store.GetString(key)) : Json(store.GetInt(key));
   return Compare(got, expected);
@@ -141,7 +143,8 @@ CheckResult LogSeen(const Json& check, ScenarioContext& ctx) {
   std::string fragment = Require(check, "contains").get<std::string>();
   bool expected = check.value("seen", true);
   const auto& lines = ctx.logLines();
-  bool seen = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  bool seen = std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
   return {seen == expected, (expected ? "a log line with " : "no log line with ") + Json(fragment).dump(),
           seen ? "it was logged" : "not logged (" + std::to_string(lines.size()) + " lines)"};
 }
@@ -172,7 +175,8 @@ CheckResult NativeCalled(const Json& check, ScenarioContext&) {
   for (const NativeCall& c : NativeBridge::callLog())
     if ((cls.empty() || c.className == cls) && c.method == method) return {true, "", ""};
   const auto& log = NativeBridge::callLog();
-  return {false, "a native call " + cls + "." + method, log.empty() ? "no native calls" : "last " + log.back().ToText()};
+  return {false, "a native call " + cls + "." + method,
+          log.empty() ? "no native calls" : "last " + log.back().ToText()};
 }
 
 CheckResult QuitRequested(const Json& check, ScenarioContext&) {

@@ -51,23 +51,26 @@ class RunContext : public ScenarioContext {
 // The header's own values, checked before anything runs: a level the game does not have, or a
 // step list that is not one, fails this scenario by name rather than passing or stopping the rest.
 void CheckHeader(const Json& scenario) {
-  if (!scenario.is_object()) throw ScenarioError("a scenario is an object of header keys and \"steps\", not " + scenario.dump());
+  if (!scenario.is_object())
+    throw ScenarioError("a scenario is an object of header keys and \"steps\", not " + scenario.dump());
   if (scenario.contains("level")) {
     std::optional<int> level = JsonNumberAs<int>(scenario["level"]);
     if (!level || *level < 0 || *level >= LaunchOptions::kLevelCount) {
-      throw ScenarioError("\"level\" must be a whole number from 0 to " + std::to_string(LaunchOptions::kLevelCount - 1) +
-                          ", not " + scenario["level"].dump());
+      throw ScenarioError("\"level\" must be a whole number from 0 to " +
+                          std::to_string(LaunchOptions::kLevelCount - 1) + ", not " + scenario["level"].dump());
     }
   }
   if (scenario.contains("seed") && !JsonNumberAs<uint64_t>(scenario["seed"]))
-    throw ScenarioError("\"seed\" must be a whole number from 0 to 18446744073709551615, not " + scenario["seed"].dump());
+    throw ScenarioError("\"seed\" must be a whole number from 0 to 18446744073709551615, not " +
+                        scenario["seed"].dump());
   if (scenario.contains("prefs") && !scenario["prefs"].is_object())
     throw ScenarioError("\"prefs\" must be an object of saved keys, not " + scenario["prefs"].dump());
   if (!scenario.contains("steps")) return;
   const Json& steps = scenario["steps"];
   if (!steps.is_array()) throw ScenarioError("\"steps\" must be a list of steps, not " + steps.dump());
   for (size_t i = 0; i < steps.size(); ++i)
-    if (!steps[i].is_object()) throw ScenarioError("step " + std::to_string(i + 1) + " must be an object, not " + steps[i].dump());
+    if (!steps[i].is_object())
+      throw ScenarioError("step " + std::to_string(i + 1) + " must be an object, not " + steps[i].dump());
 }
 
 void ResetPlatform(const Json& scenario) {
@@ -88,9 +91,13 @@ void SeedPrefs(const Json& scenario) {
   if (!scenario.contains("prefs")) return;
   for (auto it = scenario["prefs"].begin(); it != scenario["prefs"].end(); ++it) {
     std::optional<int32_t> number = it.value().is_number_integer() ? JsonNumberAs<int32_t>(it.value()) : std::nullopt;
-    if (number) PlayerPrefs::SetInt(it.key(), *number);
-    else if (it.value().is_string()) PlayerPrefs::SetString(it.key(), it.value().get<std::string>());
-    else throw ScenarioError("saved key \"" + it.key() + "\" must be a 32-bit integer or a text, not " + it.value().dump());
+    if (number)
+      PlayerPrefs::SetInt(it.key(), *number);
+    else if (it.value().is_string())
+      PlayerPrefs::SetString(it.key(), it.value().get<std::string>());
+    else
+      throw ScenarioError("saved key \"" + it.key() + "\" must be a 32-bit integer or a text, not " +
+                          it.value().dump());
   }
 }
 
@@ -155,8 +162,10 @@ ScenarioReport ScenarioRunner::Run(const Json& scenario, const std::string& file
         const auto* check = ScenarioRegistry::FindCheck(kind);
         if (!check) throw ScenarioError("unknown check kind \"" + kind + "\"");
         CheckResult result = (*check)(step, ctx);
-        if (result.passed) ++report.passed;
-        else fail(number, kind, result.expected, result.got);
+        if (result.passed)
+          ++report.passed;
+        else
+          fail(number, kind, result.expected, result.got);
       } else {
         const auto* run = ScenarioRegistry::FindStep(kind);
         if (!run) throw ScenarioError("unknown step kind \"" + kind + "\"");

@@ -48,8 +48,7 @@ GameObject* CloneTree(GameObject* original, Transform* parent) {
   CloneMap map;
   std::vector<Pair> pairs;
   GameObject* copy = CopyStructure(original, parent, map, pairs);
-  for (const Pair& p : pairs)
-    p.type->ForEachField([&](const FieldInfo& field) { field.copy(p.to, p.from, map); });
+  for (const Pair& p : pairs) p.type->ForEachField([&](const FieldInfo& field) { field.copy(p.to, p.from, map); });
   return copy;
 }
 

@@ -13,9 +13,8 @@ GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotat
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 
 template <class T>
-T* Instantiate(T* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr)
-  requires(!std::is_same_v<T, GameObject>)
-{
+T* Instantiate(T* original, Vector3 position, Quaternion rotation,
+               Transform* parent = nullptr) requires(!std::is_same_v<T, GameObject>) {
   GameObject* copy = Instantiate(original->gameObject(), position, rotation, parent);
   return copy ? copy->GetComponent<T>() : nullptr;
 }

@@ -11,8 +11,8 @@ namespace {
 // made by code meet it; it keeps the recursion below bounded.
 constexpr int kMaxObjectDepth = JsonLimits::kMaxDepth / 2;
 
-const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
-                                   "scale", "template", "components", "children"};
+const char* const kObjectKeys[] = {"name",     "id",    "tag",      "layer",      "active",  "position",
+                                   "rotation", "scale", "template", "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* k : kObjectKeys)
@@ -181,7 +181,8 @@ void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& e
     const FieldInfo* field = type.FindField(it.key());
     if (!field) Fail(where, "unknown field \"" + it.key() + "\"");
     if (field->isState)
-      Fail(where + ": field " + it.key(), "is runtime state that " + type.name + " sets while it plays; a scene cannot set it");
+      Fail(where + ": field " + it.key(),
+           "is runtime state that " + type.name + " sets while it plays; a scene cannot set it");
     this->where = where + ": field " + it.key();
     try {
       field->read(c, it.value(), *this);

@@ -28,7 +28,8 @@ bool Reachable(const Graphic* g, Vector2 point) {
   for (const GameObject* go = g->gameObject(); go; go = go->parentObject()) {
     for (const auto& component : go->components()) {
       uint32_t kind = Kinds::Of(component.get());
-      if (!(kind & (Kinds::kCanvasGroup | Kinds::kRectMask | Kinds::kCanvas)) || component->isDestroyRequested()) continue;
+      if (!(kind & (Kinds::kCanvasGroup | Kinds::kRectMask | Kinds::kCanvas)) || component->isDestroyRequested())
+        continue;
       if (kind & Kinds::kCanvasGroup) {
         auto* group = static_cast<const CanvasGroup*>(component.get());
         if (group->enabled() && !group->blocksRaycasts) return false;

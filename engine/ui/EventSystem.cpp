@@ -23,14 +23,22 @@ using Kinds = ComponentKinds;
 // The kind bit of each handler interface.
 template <class I>
 constexpr Kinds::Bit BitOf() {
-  if constexpr (std::is_same_v<I, IPointerDownHandler>) return Kinds::kPointerDown;
-  else if constexpr (std::is_same_v<I, IPointerUpHandler>) return Kinds::kPointerUp;
-  else if constexpr (std::is_same_v<I, IPointerClickHandler>) return Kinds::kPointerClick;
-  else if constexpr (std::is_same_v<I, IBeginDragHandler>) return Kinds::kBeginDrag;
-  else if constexpr (std::is_same_v<I, IDragHandler>) return Kinds::kDrag;
-  else if constexpr (std::is_same_v<I, IEndDragHandler>) return Kinds::kEndDrag;
-  else if constexpr (std::is_same_v<I, IPointerEnterHandler>) return Kinds::kPointerEnter;
-  else return Kinds::kPointerExit;
+  if constexpr (std::is_same_v<I, IPointerDownHandler>)
+    return Kinds::kPointerDown;
+  else if constexpr (std::is_same_v<I, IPointerUpHandler>)
+    return Kinds::kPointerUp;
+  else if constexpr (std::is_same_v<I, IPointerClickHandler>)
+    return Kinds::kPointerClick;
+  else if constexpr (std::is_same_v<I, IBeginDragHandler>)
+    return Kinds::kBeginDrag;
+  else if constexpr (std::is_same_v<I, IDragHandler>)
+    return Kinds::kDrag;
+  else if constexpr (std::is_same_v<I, IEndDragHandler>)
+    return Kinds::kEndDrag;
+  else if constexpr (std::is_same_v<I, IPointerEnterHandler>)
+    return Kinds::kPointerEnter;
+  else
+    return Kinds::kPointerExit;
 }
 
 template <class I>
@@ -223,7 +231,8 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
   UpdateHover(p, RaycastObject(position));
   if (!p.held) return;
   float threshold = p.useDragThreshold ? dragThreshold : 0.0f;
-  if (!p.dragging && p.drag && position != p.pressPosition && Vector2::Distance(position, p.pressPosition) >= threshold) {
+  if (!p.dragging && p.drag && position != p.pressPosition &&
+      Vector2::Distance(position, p.pressPosition) >= threshold) {
     p.dragging = true;
     PointerEventData e = EventFor(p);
     Send<IBeginDragHandler>(p.drag.get(), "OnBeginDrag", [&](IBeginDragHandler* h) { h->OnBeginDrag(e); });
@@ -255,7 +264,9 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
   p.press = p.clickTarget = p.drag = nullptr;
   p.dragging = p.eligibleForClick = false;
   if (press) Send<IPointerUpHandler>(press.get(), "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); });
-  if (click) Send<IPointerClickHandler>(clickTarget.get(), "OnPointerClick", [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
+  if (click)
+    Send<IPointerClickHandler>(clickTarget.get(), "OnPointerClick",
+                               [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
   if (dragging && drag) Send<IEndDragHandler>(drag.get(), "OnEndDrag", [&](IEndDragHandler* h) { h->OnEndDrag(e); });
   // A finger that leaves the glass hovers over nothing.
   if (Pointer* again = Find(pointerId); again && pointerId != PointerEventData::kMousePointer) {
@@ -270,18 +281,23 @@ void EventSystem::ReleaseVanished() {
     if (!p.held) continue;
     PointerEventData e = EventFor(p);
     GameObject* press = p.press.get();
-    if (p.press.isDangling() || (press && !HasHandler<IPointerDownHandler>(press) && !HasHandler<IPointerClickHandler>(press))) {
+    if (p.press.isDangling() ||
+        (press && !HasHandler<IPointerDownHandler>(press) && !HasHandler<IPointerClickHandler>(press))) {
       // Hidden, disabled or destroyed while held: it hears its release now and is not clicked.
       p.press = p.clickTarget = nullptr;
       p.eligibleForClick = false;
-      if (press) Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); }, true);
+      if (press)
+        Send<IPointerUpHandler>(
+            press, "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); }, true);
     }
     GameObject* drag = pointers_[i].drag.get();
     if (pointers_[i].drag.isDangling() || (drag && !HasHandler<IDragHandler>(drag))) {
       bool wasDragging = pointers_[i].dragging;
       pointers_[i].drag = nullptr;
       pointers_[i].dragging = false;
-      if (drag && wasDragging) Send<IEndDragHandler>(drag, "OnEndDrag", [&](IEndDragHandler* h) { h->OnEndDrag(e); }, true);
+      if (drag && wasDragging)
+        Send<IEndDragHandler>(
+            drag, "OnEndDrag", [&](IEndDragHandler* h) { h->OnEndDrag(e); }, true);
     }
   }
 }
@@ -296,8 +312,10 @@ void EventSystem::ReadInput() {
       case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary:
-        if (held) PointerMove(t.fingerId, t.position);
-        else PointerDown(t.fingerId, t.position);
+        if (held)
+          PointerMove(t.fingerId, t.position);
+        else
+          PointerDown(t.fingerId, t.position);
         break;
       case TouchPhase::Ended:
       case TouchPhase::Canceled:
@@ -361,8 +379,8 @@ bool EventSystem::PressDown(GameObject* target, std::string* whyIgnored) {
   if (IgnoresPresses(press)) return ignore("\"" + press->path() + "\" is not interactable");
   Vector2 at = CentreOf(press);
   if (canvas->rootCanvas()->renderMode() != CanvasRenderMode::WorldSpace)
-    if (GameObject* top = RaycastObject(at); top && FindHandler<IPointerDownHandler>(top) != down &&
-                                             FindHandler<IPointerClickHandler>(top) != click)
+    if (GameObject* top = RaycastObject(at);
+        top && FindHandler<IPointerDownHandler>(top) != down && FindHandler<IPointerClickHandler>(top) != click)
       return ignore(name + " is covered by \"" + top->path() + "\"");
   RecordPress(press);
   PointerEventData e = CodeEvent(press, at);
@@ -379,7 +397,8 @@ void EventSystem::PressUp(GameObject* target, bool click) {
   GameObject* press = down ? down.get() : clicked.get();
   if (!press) return;
   PointerEventData e = CodeEvent(press, CentreOf(press));
-  Send<IPointerUpHandler>(down.get(), "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); }, !live);
+  Send<IPointerUpHandler>(
+      down.get(), "OnPointerUp", [&](IPointerUpHandler* h) { h->OnPointerUp(e); }, !live);
   if (GameObject* c = clicked.get(); click && c && c->activeInHierarchy() && !IgnoresPresses(c))
     Send<IPointerClickHandler>(c, "OnPointerClick", [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
 }

@@ -56,7 +56,8 @@ Json ValueTraits<ui::EventTriggerEntry>::Write(const ui::EventTriggerEntry& v) {
           {"callback", ValueTraits<BindingList>::Write(v.callback)}};
 }
 
-void ValueTraits<ui::EventTriggerEntry>::Copy(ui::EventTriggerEntry& d, const ui::EventTriggerEntry& s, const CloneMap& m) {
+void ValueTraits<ui::EventTriggerEntry>::Copy(ui::EventTriggerEntry& d, const ui::EventTriggerEntry& s,
+                                              const CloneMap& m) {
   d.eventID = s.eventID;
   ValueTraits<BindingList>::Copy(d.callback, s.callback, m);
 }

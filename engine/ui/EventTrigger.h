@@ -8,7 +8,16 @@
 
 namespace gc::ui {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  BeginDrag,
+  Drag,
+  EndDrag
+};
 
 struct EventTriggerEntry {
   EventTriggerType eventID = EventTriggerType::PointerDown;

@@ -24,8 +24,8 @@ struct DirectionKey {
   Vector2 direction;
 };
 constexpr DirectionKey kDirectionKeys[] = {
-    {KeyCode::UpArrow, {0, 1}},          {KeyCode::DownArrow, {0, -1}},        {KeyCode::LeftArrow, {-1, 0}},
-    {KeyCode::RightArrow, {1, 0}},       {KeyCode::GamepadDPadUp, {0, 1}},     {KeyCode::GamepadDPadDown, {0, -1}},
+    {KeyCode::UpArrow, {0, 1}},          {KeyCode::DownArrow, {0, -1}},       {KeyCode::LeftArrow, {-1, 0}},
+    {KeyCode::RightArrow, {1, 0}},       {KeyCode::GamepadDPadUp, {0, 1}},    {KeyCode::GamepadDPadDown, {0, -1}},
     {KeyCode::GamepadDPadLeft, {-1, 0}}, {KeyCode::GamepadDPadRight, {1, 0}},
 };
 
@@ -201,8 +201,10 @@ void FocusNavigator::Disarm(bool click) {
   GameObject* target = armedTarget_.get();
   armedTarget_ = nullptr;
   if (!target) return;
-  if (armed == Armed::Submit) EventSystem::current().PressUp(target, click);
-  else if (armed == Armed::Cancel && click) EventSystem::current().Click(target);
+  if (armed == Armed::Submit)
+    EventSystem::current().PressUp(target, click);
+  else if (armed == Armed::Cancel && click)
+    EventSystem::current().Click(target);
 }
 
 }  // namespace gc::ui

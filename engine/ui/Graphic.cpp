@@ -37,8 +37,6 @@ void Graphic::InternalDisable() {
   if (auto* system = World::current().FindService<CanvasSystem>()) system->Remove(this);
 }
 
-GC_REFLECT(Graphic, Behaviour) {
-  type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-}
+GC_REFLECT(Graphic, Behaviour) { type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget); }
 
 }  // namespace gc::ui

@@ -15,8 +15,8 @@ struct PointerEventData {
 
   int pointerId = kMousePointer;
   Vector2 position;
-  Vector2 delta;          // movement since the previous frame
-  Vector2 pressPosition;  // where the pointer went down
+  Vector2 delta;                       // movement since the previous frame
+  Vector2 pressPosition;               // where the pointer went down
   GameObject* pointerPress = nullptr;  // the object that received the press
   GameObject* pointerDrag = nullptr;   // the object that receives the drags of this press
   GameObject* pointerEnter = nullptr;  // the topmost widget under the pointer

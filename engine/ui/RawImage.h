@@ -11,7 +11,6 @@ class Texture;
 
 namespace gc::ui {
 
-
 // A whole picture file (or a texture made by code) shown with a uv rectangle, which scripts move
 // to scroll the picture. The picture is read when it is first drawn.
 class RawImage final : public Graphic {

@@ -16,7 +16,6 @@ unsigned long long gLayoutVersion = 1;
 int gScreenWidth = -1;
 int gScreenHeight = -1;
 
-
 struct Preset {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot;

@@ -74,9 +74,9 @@ class RectTransform final : public Component {
  private:
   friend class Graphic;
   struct Frame {
-    Rect local;          // in the parent's units
-    Vector2 origin;      // canvas point of this widget's unit (0, 0)
-    Vector2 scale{1, 1}; // canvas units per unit of this widget
+    Rect local;               // in the parent's units
+    Vector2 origin;           // canvas point of this widget's unit (0, 0)
+    Vector2 scale{1, 1};      // canvas units per unit of this widget
     float pixelScale = 1.0f;  // pixels per canvas unit
     Rect canvas;              // the rectangle in canvas units and in pixels, kept with the rest
     Rect screen;

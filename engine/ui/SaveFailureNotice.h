@@ -10,8 +10,9 @@ namespace gc::ui {
 // the game plays on with its values in memory.
 class SaveFailureNotice : public WorldService {
  public:
-  static constexpr const char* kText = "Progress cannot be saved: the save file cannot be written. "
-                                       "This session's progress lasts until you quit.";
+  static constexpr const char* kText =
+      "Progress cannot be saved: the save file cannot be written. "
+      "This session's progress lasts until you quit.";
   static constexpr double kShowSeconds = 8.0;
 
   explicit SaveFailureNotice(World& world);

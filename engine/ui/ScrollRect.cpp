@@ -38,7 +38,8 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
   RectTransform* view = viewRect();
   if (movementType != ScrollMovementType::Clamped || !view) return delta;
   Rect c = content->canvasRect(), v = view->canvasRect();
-  return {ClampAxis(c.xMin(), c.xMax(), v.xMin(), v.xMax(), delta.x), ClampAxis(c.yMin(), c.yMax(), v.yMin(), v.yMax(), delta.y)};
+  return {ClampAxis(c.xMin(), c.xMax(), v.xMin(), v.xMax(), delta.x),
+          ClampAxis(c.yMin(), c.yMax(), v.yMin(), v.yMax(), delta.y)};
 }
 
 void ScrollRect::Scroll(Vector2 canvasDelta) {

@@ -14,10 +14,7 @@ enum class ScrollMovementType { Unrestricted, Clamped };
 // A scroll view: dragging moves the content inside the viewport (its own rectangle when none is
 // set). The content can be switched at run time to another child of the viewport (a store's
 // category panels): drags then move the new content.
-class ScrollRect final : public Behaviour,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler {
+class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;

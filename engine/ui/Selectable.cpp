@@ -15,7 +15,8 @@ void Selectable::SetInteractable(bool interactable) {
 bool Selectable::IsInteractable() const {
   if (!interactable_ || !isActiveAndEnabled()) return false;
   for (const GameObject* go = gameObject(); go; go = go->parentObject())
-    if (CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+    if (CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+      return false;
   return true;
 }
 

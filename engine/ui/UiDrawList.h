@@ -32,7 +32,7 @@ struct UiDrawCommand {
   std::string fontPath;              // Text: empty = the default font
   TextStyle textStyle;               // Text: size in pixels, colour, alignment, wrap
   bool clipped = false;
-  Rect clip;                         // when clipped: drawn only inside this rectangle
+  Rect clip;  // when clipped: drawn only inside this rectangle
   int canvasSortingOrder = 0;
 };
 

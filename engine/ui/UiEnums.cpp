@@ -19,10 +19,10 @@ const std::vector<std::pair<std::string, ui::CanvasScaleMode>>& EnumNames<ui::Ca
 
 const std::vector<std::pair<std::string, TextAnchor>>& EnumNames<TextAnchor>::Get() {
   static const std::vector<std::pair<std::string, TextAnchor>> names{
-      {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-      {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+      {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+      {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
       {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-      {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+      {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
       {"LowerRight", TextAnchor::LowerRight}};
   return names;
 }
@@ -41,8 +41,10 @@ const std::vector<std::pair<std::string, FillMethod>>& EnumNames<FillMethod>::Ge
 
 const std::vector<std::pair<std::string, ui::SliderDirection>>& EnumNames<ui::SliderDirection>::Get() {
   static const std::vector<std::pair<std::string, ui::SliderDirection>> names{
-      {"LeftToRight", ui::SliderDirection::LeftToRight}, {"RightToLeft", ui::SliderDirection::RightToLeft},
-      {"BottomToTop", ui::SliderDirection::BottomToTop}, {"TopToBottom", ui::SliderDirection::TopToBottom}};
+      {"LeftToRight", ui::SliderDirection::LeftToRight},
+      {"RightToLeft", ui::SliderDirection::RightToLeft},
+      {"BottomToTop", ui::SliderDirection::BottomToTop},
+      {"TopToBottom", ui::SliderDirection::TopToBottom}};
   return names;
 }
 
@@ -54,10 +56,14 @@ const std::vector<std::pair<std::string, ui::ScrollMovementType>>& EnumNames<ui:
 
 const std::vector<std::pair<std::string, ui::EventTriggerType>>& EnumNames<ui::EventTriggerType>::Get() {
   static const std::vector<std::pair<std::string, ui::EventTriggerType>> names{
-      {"PointerEnter", ui::EventTriggerType::PointerEnter}, {"PointerExit", ui::EventTriggerType::PointerExit},
-      {"PointerDown", ui::EventTriggerType::PointerDown},   {"PointerUp", ui::EventTriggerType::PointerUp},
-      {"PointerClick", ui::EventTriggerType::PointerClick}, {"BeginDrag", ui::EventTriggerType::BeginDrag},
-      {"Drag", ui::EventTriggerType::Drag},                 {"EndDrag", ui::EventTriggerType::EndDrag}};
+      {"PointerEnter", ui::EventTriggerType::PointerEnter},
+      {"PointerExit", ui::EventTriggerType::PointerExit},
+      {"PointerDown", ui::EventTriggerType::PointerDown},
+      {"PointerUp", ui::EventTriggerType::PointerUp},
+      {"PointerClick", ui::EventTriggerType::PointerClick},
+      {"BeginDrag", ui::EventTriggerType::BeginDrag},
+      {"Drag", ui::EventTriggerType::Drag},
+      {"EndDrag", ui::EventTriggerType::EndDrag}};
   return names;
 }
 

@@ -83,8 +83,10 @@ void CiviliansAI::OnCollisionEnter(const Collision& collision) {
 
 void CiviliansAI::GetDamage(float damageAmt) {
   health -= damageAmt;
-  if (health > 0.0f) Run();
-  else Die();
+  if (health > 0.0f)
+    Run();
+  else
+    Die();
 }
 
 void CiviliansAI::Run() {

@@ -76,8 +76,10 @@ void EnemyFireGroundedRobot::Die() {
   SetEnabled(false);
   if (parachuteDrop) destroyPoints = 3500;
   if (GameManager* manager = GameManager::Instance()) {
-    if (manager->robraryTemp) manager->killingCounter();
-    else manager->killingGangstarCount();
+    if (manager->robraryTemp)
+      manager->killingCounter();
+    else
+      manager->killingGangstarCount();
   }
   transform()->SetParent(nullptr, true);
   if (rb) rb->SetIsKinematic(false);

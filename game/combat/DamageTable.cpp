@@ -83,7 +83,9 @@ bool Hurt(Receiver receiver, GameObject* target, float amount) {
   if (!target || receiver == Receiver::None) return false;
   bool dealt = false;
   switch (receiver) {
-    case Receiver::Blast: dealt = Deal<BlastTarget, float, GameObject*>(target, &BlastTarget::GetDamage, amount, target); break;
+    case Receiver::Blast:
+      dealt = Deal<BlastTarget, float, GameObject*>(target, &BlastTarget::GetDamage, amount, target);
+      break;
     case Receiver::Blast2:
       dealt = Deal<Blast2Target, float, GameObject*>(target, &Blast2Target::GetDamage, amount, target);
       break;

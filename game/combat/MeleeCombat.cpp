@@ -9,7 +9,8 @@
 namespace gc {
 
 GC_REFLECT(MeleeCombat, Script) {
-  type.Field("meleeAttackDamageAmt", &MeleeCombat::meleeAttackDamageAmt).Field("kickHit_SFX", &MeleeCombat::kickHit_SFX);
+  type.Field("meleeAttackDamageAmt", &MeleeCombat::meleeAttackDamageAmt)
+      .Field("kickHit_SFX", &MeleeCombat::kickHit_SFX);
 }
 
 void MeleeCombat::OnTriggerEnter(Collider* other) {

@@ -48,7 +48,9 @@ void DailyBonus::OnApplicationPause(bool paused) {
 // A desktop game is closed rather than sent to the background: the visit ends there too.
 void DailyBonus::OnApplicationQuit() { SaveVisit(); }
 
-void DailyBonus::SaveVisit() { PlayerPrefs::SetString(SavedKeys::kLastPlayedDate, WallClock::ToUtcIso(WallClock::Now())); }
+void DailyBonus::SaveVisit() {
+  PlayerPrefs::SetString(SavedKeys::kLastPlayedDate, WallClock::ToUtcIso(WallClock::Now()));
+}
 
 void DailyBonus::CheckDailyBonus() {
   auto now = WallClock::Now();

@@ -17,8 +17,8 @@ int ClampLevel(int level, std::string_view fromKey) {
 
 bool IsIndexIn(int index, std::size_t count, std::string_view who, std::string_view what) {
   if (index >= 0 && static_cast<std::size_t>(index) < count) return true;
-  Debug::LogWarning(std::string(who) + ": " + std::string(what) + " " + std::to_string(index) + " is out of range (0.." +
-                    std::to_string(static_cast<long long>(count) - 1) + "); nothing done");
+  Debug::LogWarning(std::string(who) + ": " + std::string(what) + " " + std::to_string(index) +
+                    " is out of range (0.." + std::to_string(static_cast<long long>(count) - 1) + "); nothing done");
   return false;
 }
 

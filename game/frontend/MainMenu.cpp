@@ -83,8 +83,6 @@ void MainMenu::crossParmotion(std::string packageName) {
   Application::OpenURL(packageName);
 }
 
-void MainMenu::ResetClassValues() {
-  instance = nullptr;
-}
+void MainMenu::ResetClassValues() { instance = nullptr; }
 
 }  // namespace gc

@@ -6,7 +6,8 @@
 namespace gc {
 
 GC_REFLECT(StartNextScene, Script) {
-  type.Field("mNextScene", &StartNextScene::mNextScene).Field("mPlaySceneInSeconds", &StartNextScene::mPlaySceneInSeconds);
+  type.Field("mNextScene", &StartNextScene::mNextScene)
+      .Field("mPlaySceneInSeconds", &StartNextScene::mPlaySceneInSeconds);
 }
 
 void StartNextScene::Start() { StartCoroutine(WaitThenLoad()); }

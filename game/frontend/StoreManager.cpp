@@ -201,7 +201,8 @@ void StoreManager::SelectMask(int index) {
 
 void StoreManager::MarkPressedButton() {
   GameObject* pressed = ui::EventSystem::current().currentSelectedGameObject();
-  if (pressed && pressed->transform()->childCount() > 0) pressed->transform()->GetChild(0)->gameObject()->SetActive(true);
+  if (pressed && pressed->transform()->childCount() > 0)
+    pressed->transform()->GetChild(0)->gameObject()->SetActive(true);
 }
 
 void StoreManager::ShowOnly(const std::vector<Ref<GameObject>>& list, int index) {
@@ -221,7 +222,8 @@ void StoreManager::ShowPriced(const std::string& key, const std::vector<int>& pr
   btnBuy->SetActive(!owned);
   locked->SetActive(!owned);
   rate_bar->SetActive(!owned);
-  if (IsIndexIn(index, prices.size(), "StoreManager", "price of " + key)) car_rates->SetText("$ " + std::to_string(prices[index]));
+  if (IsIndexIn(index, prices.size(), "StoreManager", "price of " + key))
+    car_rates->SetText("$ " + std::to_string(prices[index]));
 }
 
 void StoreManager::purchasingGunStatus() {
@@ -259,7 +261,8 @@ void StoreManager::SelectedShirt() {
     PlayerPrefs::SetInt(SavedKeys::kSelectedShirt, 0);
     WearShirt(0);
   } else {
-    if (PlayerPrefs::GetInt(SavedKeys::Shirt(shirtCounter + 1)) == 1) PlayerPrefs::SetInt(SavedKeys::kSelectedShirt, shirtCounter);
+    if (PlayerPrefs::GetInt(SavedKeys::Shirt(shirtCounter + 1)) == 1)
+      PlayerPrefs::SetInt(SavedKeys::kSelectedShirt, shirtCounter);
     WearShirt(shirtCounter);  // a shirt not owned is only tried on
   }
   if (isChangeCatagory) WearShirt(PlayerPrefs::GetInt(SavedKeys::kSelectedShirt));

@@ -14,7 +14,7 @@ template <>
 struct EnumNames<ControlMode> {
   static const std::vector<std::pair<std::string, ControlMode>>& Get() {
     static const std::vector<std::pair<std::string, ControlMode>> names{{"simple", ControlMode::simple},
-                                                                         {"touch", ControlMode::touch}};
+                                                                        {"touch", ControlMode::touch}};
     return names;
   }
 };

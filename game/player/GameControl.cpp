@@ -68,15 +68,23 @@ void GameControl::Update() {
 }
 
 void GameControl::ReadKeyboard() {
-  if (Input::GetKeyDown(KeyCode::W)) accelFwd = 1.0f;
-  else if (Input::GetKeyUp(KeyCode::W)) accelFwd = 0.0f;
-  if (Input::GetKeyDown(KeyCode::S)) accelBack = -1.0f;
-  else if (Input::GetKeyUp(KeyCode::S)) accelBack = 0.0f;
+  if (Input::GetKeyDown(KeyCode::W))
+    accelFwd = 1.0f;
+  else if (Input::GetKeyUp(KeyCode::W))
+    accelFwd = 0.0f;
+  if (Input::GetKeyDown(KeyCode::S))
+    accelBack = -1.0f;
+  else if (Input::GetKeyUp(KeyCode::S))
+    accelBack = 0.0f;
   // A after D: when both change in one frame, A wins.
-  if (Input::GetKeyDown(KeyCode::D)) steerAmount = 1.0f;
-  else if (Input::GetKeyUp(KeyCode::D)) steerAmount = 0.0f;
-  if (Input::GetKeyDown(KeyCode::A)) steerAmount = -1.0f;
-  else if (Input::GetKeyUp(KeyCode::A)) steerAmount = 0.0f;
+  if (Input::GetKeyDown(KeyCode::D))
+    steerAmount = 1.0f;
+  else if (Input::GetKeyUp(KeyCode::D))
+    steerAmount = 0.0f;
+  if (Input::GetKeyDown(KeyCode::A))
+    steerAmount = -1.0f;
+  else if (Input::GetKeyUp(KeyCode::A))
+    steerAmount = 0.0f;
 }
 
 void GameControl::RequestDriving(bool wanted) {
@@ -120,8 +128,7 @@ void GameControl::GetOutVehicle() {
 
 void GameControl::ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireButton) {
   // An armed car hides its second child (its unarmed look) while the guns are out.
-  if (car->GetComponent<FireChecker>())
-    car->transform()->GetChild(1)->gameObject()->SetActive(!armed);
+  if (car->GetComponent<FireChecker>()) car->transform()->GetChild(1)->gameObject()->SetActive(!armed);
   if (fireButton) fireButton->SetActive(armed);
   for (Gun* gun : car->GetComponentsInChildren<Gun>(true)) gun->SetEnabled(armed);
 }

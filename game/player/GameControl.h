@@ -95,7 +95,6 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   void HandOverTo(GameObject* car);
   // Shows or hides the armed car's fire button and arms or disarms its guns.
   static void ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireButton);
-
 };
 
 }  // namespace gc

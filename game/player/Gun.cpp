@@ -45,8 +45,6 @@ void Gun::Shoot() {
 
 void Gun::MuzzleFlashOff() { muzzzleFlash->SetActive(false); }
 
-void Gun::ResetClassValues() {
-  isFire = isFireHelicopter = false;
-}
+void Gun::ResetClassValues() { isFire = isFireHelicopter = false; }
 
 }  // namespace gc

@@ -115,9 +115,9 @@ namespace {
 constexpr int kCosmeticSlots = 4;  // "Hat1".."Hat4", "Mask1".."Mask4"
 // The on-screen buttons the hero reads, declared while he lives so that a button that is hidden
 // at the moment (the fire button outside shooting mode) still reads as simply not pressed.
-constexpr const char* kActionButtons[] = {"Punch", "Kick", "RollJump", "FlyControlMode", "Jump",
-                                          "ShowShootingMode", "SwitchWeapon", "FireBullet"};
-}
+constexpr const char* kActionButtons[] = {
+    "Punch", "Kick", "RollJump", "FlyControlMode", "Jump", "ShowShootingMode", "SwitchWeapon", "FireBullet"};
+}  // namespace
 
 void PlayerController::Show(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -164,7 +164,8 @@ void PlayerController::Update() {
   HandleFire();
   if (shootModeStatus && !actionInProcess) {
     SwipeCamera();
-    bool moving = VirtualInput::GetAxis("HorizontalJoystick") != 0.0f || VirtualInput::GetAxis("VerticalJoystick") != 0.0f;
+    bool moving =
+        VirtualInput::GetAxis("HorizontalJoystick") != 0.0f || VirtualInput::GetAxis("VerticalJoystick") != 0.0f;
     // The upper body aims only while the hero stands still.
     SetShootingLayerWeight(moving ? 0.0f : 1.0f);
     bodyEffect = !moving;
@@ -253,8 +254,10 @@ void PlayerController::AimUpperBody() {
   float cameraPitch = playerCam->transform()->eulerAngles().x;
   // The yaw is the aim rotation's raw quaternion y, as the aim has always read it.
   float yaw = dummyUperRotation->rotation().y;
-  if (rotateUpperBody) uperBodyRotation = {cameraPitch, yaw, uperBodyRotation.z};
-  else uperBodyRotation = {uperBodyRotation.x, yaw, -cameraPitch};
+  if (rotateUpperBody)
+    uperBodyRotation = {cameraPitch, yaw, uperBodyRotation.z};
+  else
+    uperBodyRotation = {uperBodyRotation.x, yaw, -cameraPitch};
   playerUperBody->SetLocalEulerAngles(uperBodyRotation);
 }
 
@@ -415,8 +418,7 @@ bool PlayerController::WeaponInHand() const { return activeWeapon && activeWeapo
 
 Routine PlayerController::FireMissile() {
   co_await WaitForSeconds{0.3f};
-  Ref<GameObject> made =
-      Instantiate(missile.get(), missleSpawnPoint->position(), missleSpawnPoint->rotation());
+  Ref<GameObject> made = Instantiate(missile.get(), missleSpawnPoint->position(), missleSpawnPoint->rotation());
   spawnedMissile = made;
   if (auto* body = made ? made->GetComponent<Rigidbody>() : nullptr)
     body->AddForce(-made->transform()->forward() * missileSpeedAdjustment, ForceMode::Impulse);
@@ -485,8 +487,6 @@ void PlayerController::upFlyTrue(bool toSet) {}
 
 void PlayerController::downFlyTrue(bool toSet) {}
 
-void PlayerController::ResetClassValues() {
-  instance = nullptr;
-}
+void PlayerController::ResetClassValues() { instance = nullptr; }
 
 }  // namespace gc

@@ -51,15 +51,12 @@ void CrashListener::TrySaveStatistics() {
   if (NativePrefs::store().GetInt(kSavedKey) != 0) return;
   if (PlayerPrefs::GetInt(SavedKeys::kIsFirstTime) != 1) return;
   // The first value was the device's unique identifier: it is never read nor sent.
-  s.plugin->Call("SaveStatistics", {NativeValue(std::string()), NativeValue(appId),
-                                    NativeValue(SystemInfo::systemMemorySize()),
-                                    NativeValue(SystemInfo::processorCount()),
-                                    NativeValue(SystemInfo::processorType()), NativeValue(Screen::width()),
-                                    NativeValue(Screen::height()), NativeValue(Screen::dpi()),
-                                    NativeValue(SystemInfo::graphicsDeviceName()),
-                                    NativeValue(SystemInfo::graphicsDeviceVendor()),
-                                    NativeValue(SystemInfo::graphicsMemorySize()),
-                                    NativeValue(SystemInfo::maxTextureSize())});
+  s.plugin->Call("SaveStatistics",
+                 {NativeValue(std::string()), NativeValue(appId), NativeValue(SystemInfo::systemMemorySize()),
+                  NativeValue(SystemInfo::processorCount()), NativeValue(SystemInfo::processorType()),
+                  NativeValue(Screen::width()), NativeValue(Screen::height()), NativeValue(Screen::dpi()),
+                  NativeValue(SystemInfo::graphicsDeviceName()), NativeValue(SystemInfo::graphicsDeviceVendor()),
+                  NativeValue(SystemInfo::graphicsMemorySize()), NativeValue(SystemInfo::maxTextureSize())});
   NativePrefs::store().SetInt(kSavedKey, 1);
   NativePrefs::store().Save();
 }
@@ -67,7 +64,8 @@ void CrashListener::TrySaveStatistics() {
 void CrashListener::ReportScene(const std::string& name) {
   BridgeState& s = State();
   if (!s.plugin) return;
-  s.plugin->Call("CurrentLoadedScene", {NativeValue(s.activity), NativeValue(name), NativeValue("-1"), NativeValue("-1")});
+  s.plugin->Call("CurrentLoadedScene",
+                 {NativeValue(s.activity), NativeValue(name), NativeValue("-1"), NativeValue("-1")});
 }
 
 void CrashListener::StartListening() {

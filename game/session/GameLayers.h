@@ -13,10 +13,10 @@ inline constexpr int kDirt = 12;  // surfaces that show a shot's impact dust
 inline constexpr int kWood = 13;
 inline constexpr int kMetal = 14;
 inline constexpr int kConcrete = 15;
-inline constexpr int kRobot = 16;     // ground robot enemies
-inline constexpr int kRunner = 17;    // runners
-inline constexpr int kCivilian = 19;  // civilians
-inline constexpr int kHeliPad = 22;   // where the helicopter lands
+inline constexpr int kRobot = 16;       // ground robot enemies
+inline constexpr int kRunner = 17;      // runners
+inline constexpr int kCivilian = 19;    // civilians
+inline constexpr int kHeliPad = 22;     // where the helicopter lands
 inline constexpr int kStaticTank = 23;  // the second kind of charge
 }  // namespace GameLayer
 

@@ -126,8 +126,7 @@ void GameManager::SetLevelData(int enableLevelNum) {
   levelNum = enableLevelNum;
   activeLevel = mainLevels->GetChild(enableLevelNum)->gameObject();
   levelStatsRef = activeLevel->GetComponent<LevelStats>();
-  if (!levelStatsRef)
-    throw std::runtime_error("level object \"" + activeLevel->path() + "\" has no LevelStats");
+  if (!levelStatsRef) throw std::runtime_error("level object \"" + activeLevel->path() + "\" has no LevelStats");
   levelObjectives = levelStatsRef->mainObjectives;
   objInstructions = levelStatsRef->objectiveInstructions;
 }
@@ -213,7 +212,8 @@ void GameManager::FirstInstuctionPanelOff() {
 void GameManager::killingGangstarCount() {
   ++enemyCount;
   const LevelRules& rules = LevelRules::For(levelNum);
-  if (rules.killEvent == KillEvent::Level0Complete && enemyCount >= rules.killsForEvent) StartCoroutine(Level0Complete());
+  if (rules.killEvent == KillEvent::Level0Complete && enemyCount >= rules.killsForEvent)
+    StartCoroutine(Level0Complete());
 }
 
 void GameManager::killingCounter() { ++enemyCount; }

@@ -20,8 +20,7 @@ void ReadMember(const Json& j, const char* key, T& value, LoadContext& ctx) {
 void ValueTraits<LevelManagerInfo>::Read(const Json& j, LevelManagerInfo& v, LoadContext& ctx) {
   if (!j.is_object()) ThrowFieldType("LevelManagerInfo object", j);
   for (const auto& [key, value] : j.items())
-    if (key != "isStory" && key != "levelName" && key != "missionTxt" && key != "levelTime" &&
-        key != "mainObjectives")
+    if (key != "isStory" && key != "levelName" && key != "missionTxt" && key != "levelTime" && key != "mainObjectives")
       throw FieldError("unknown LevelManagerInfo member \"" + key + "\"");
   ReadMember(j, "isStory", v.isStory, ctx);
   ReadMember(j, "levelName", v.levelName, ctx);

@@ -28,7 +28,7 @@ struct LevelRules {
   // Above 0: the gameplay camera and the controls are off for this long from the start, then
   // objective 0 goes off.
   float cameraOffSeconds = 0.0f;
-  int startMessage = -1;  // the interface message shown at start, or -1
+  int startMessage = -1;            // the interface message shown at start, or -1
   bool winsAtSafeCivilian = false;  // reaching the safe civilian ends the level
 
   int killsForEvent = 0;  // 0: counted kills start nothing

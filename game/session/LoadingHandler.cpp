@@ -17,9 +17,7 @@ GC_REFLECT(LoadingHandler, Script) {
       .Field("oneCall", &LoadingHandler::oneCall);
 }
 
-std::string LoadingHandler::FormatPercent(float fill) {
-  return std::to_string(std::lround(fill * 100.0f)) + "%";
-}
+std::string LoadingHandler::FormatPercent(float fill) { return std::to_string(std::lround(fill * 100.0f)) + "%"; }
 
 void LoadingHandler::OnEnable() {
   if (begun_) return;

@@ -132,8 +132,10 @@ void UIManager::PlayBGMusic(bool isPlay) {
     musicIconBg->sprite = musicIcons.at(static_cast<size_t>(index));
   }
   audioSource->SetClip(activeMusic);
-  if (isPlay && !turnedOff) audioSource->Play();
-  else audioSource->Pause();
+  if (isPlay && !turnedOff)
+    audioSource->Play();
+  else
+    audioSource->Pause();
 }
 
 void UIManager::SetAllSourcesMuted(bool muted) {
@@ -215,8 +217,10 @@ Routine UIManager::GameOverUI(bool status, float timeDelay) {
   if (resultsShown_) co_return;
   resultsShown_ = true;
   resultStatus = status;
-  if (status) ShowWin();
-  else ShowLoss();
+  if (status)
+    ShowWin();
+  else
+    ShowLoss();
   Time::SetTimeScale(0.0f);
 }
 
@@ -262,8 +266,6 @@ void UIManager::AfterGameDecision(bool reset) {
   resetGameDataDialog->SetActive(false);
 }
 
-void UIManager::ResetClassValues() {
-  instance = nullptr;
-}
+void UIManager::ResetClassValues() { instance = nullptr; }
 
 }  // namespace gc

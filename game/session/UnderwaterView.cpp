@@ -39,8 +39,10 @@ void UnderwaterView::LateUpdate() {
   RenderSettings* scene = scene_.get();
   if (!scene) return;
   bool wet = InWater();
-  if (wet && !underwater()) Dive(*scene);
-  else if (!wet && underwater()) Surface();
+  if (wet && !underwater())
+    Dive(*scene);
+  else if (!wet && underwater())
+    Surface();
 }
 
 void UnderwaterView::Dive(RenderSettings& scene) {

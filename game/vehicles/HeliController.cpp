@@ -27,9 +27,12 @@ constexpr float kPitchDeadZone = 0.3f;  // of the throttle stick, for the body's
 
 // Splits a mouse axis into its positive and negative halves, as the keys fill them.
 void SplitMouseAxis(float value, float& positive, float& negative) {
-  if (value > 0.0f && value < 2.0f) positive = value;
-  else if (value < 0.0f && value > -2.0f) negative = -value;
-  else if (value == 0.0f) positive = negative = 0.0f;
+  if (value > 0.0f && value < 2.0f)
+    positive = value;
+  else if (value < 0.0f && value > -2.0f)
+    negative = -value;
+  else if (value == 0.0f)
+    positive = negative = 0.0f;
 }
 
 }  // namespace
@@ -237,10 +240,14 @@ void HeliController::CorrectTilt(float dt) {
   Vector3 forward = transform()->forward();
   float gain = TiltSpeed * StabilizationForce * 0.01f;
   auto pull = [&](Vector3 target) { body_->SetAngularVelocity(Vector3::Lerp(body_->angularVelocity(), target, dt)); };
-  if (e.x > MaxAngle && e.x < 180.0f) pull(right * -(gain * e.x));
-  else if (e.x > 180.0f && e.x < _minAngle) pull(right * (gain * e.x));
-  if (e.z > MaxAngle && e.z < 180.0f) pull(forward * -(gain * e.z));
-  else if (e.z > 180.0f && e.z < _minAngle) pull(forward * (gain * e.z));
+  if (e.x > MaxAngle && e.x < 180.0f)
+    pull(right * -(gain * e.x));
+  else if (e.x > 180.0f && e.x < _minAngle)
+    pull(right * (gain * e.x));
+  if (e.z > MaxAngle && e.z < 180.0f)
+    pull(forward * -(gain * e.z));
+  else if (e.z > 180.0f && e.z < _minAngle)
+    pull(forward * (gain * e.z));
 }
 
 void HeliController::Level(float dt) {
@@ -248,13 +255,17 @@ void HeliController::Level(float dt) {
   auto pull = [&](Vector3 target) { body_->SetAngularVelocity(Vector3::Lerp(body_->angularVelocity(), target, dt)); };
   if (_input[0] == 0.0f && _input[1] == 0.0f) {
     Vector3 forward = transform()->forward();
-    if (e.z > 180.0f && e.z < 360.0f) pull(forward * ((360.0f - e.z) * 0.1f));
-    else if (e.z > 0.0f && e.z < 180.0f) pull(forward * -(e.z * 0.1f));
+    if (e.z > 180.0f && e.z < 360.0f)
+      pull(forward * ((360.0f - e.z) * 0.1f));
+    else if (e.z > 0.0f && e.z < 180.0f)
+      pull(forward * -(e.z * 0.1f));
   }
   if (_input[2] == 0.0f && _input[3] == 0.0f) {
     Vector3 right = transform()->right();
-    if (e.x > 180.0f && e.x < 360.0f) pull(right * ((360.0f - e.x) * 0.1f));
-    else if (e.x > 0.0f && e.x < 180.0f) pull(right * -(e.x * 0.1f));
+    if (e.x > 180.0f && e.x < 360.0f)
+      pull(right * ((360.0f - e.x) * 0.1f));
+    else if (e.x > 0.0f && e.x < 180.0f)
+      pull(right * -(e.x * 0.1f));
   }
 }
 

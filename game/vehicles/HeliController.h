@@ -30,7 +30,7 @@ class HeliController : public Script, public VehicleSeat, public HelicopterContr
   float Acceleration = 2.0f;
   float RotationSpeed = 1.2f;  // yaw rate aimed at, radians per second
   float TiltSpeed = 1.0f;
-  float bodyTiltSpeed = 30.0f;      // degrees per second
+  float bodyTiltSpeed = 30.0f;  // degrees per second
   float bodyTiltBackSpeed = 2.0f;
   float rayDistanceDown = 1.0f;
   float StabilizationForce = 2.0f;

@@ -7,8 +7,7 @@
 namespace gc {
 
 GC_REFLECT(ShakeObject, Script) {
-  type.Field("shakeTimer", &ShakeObject::shakeTimer)
-      .Field("shakeAmount", &ShakeObject::shakeAmount);
+  type.Field("shakeTimer", &ShakeObject::shakeTimer).Field("shakeAmount", &ShakeObject::shakeAmount);
 }
 
 void ShakeObject::ShakeCamera(float shakePower, float shakeDuration) {

@@ -35,7 +35,8 @@ class DescriptionReader {
     std::optional<T> n = JsonNumberAs<T>(*v);
     if (!n || *n < lo || *n > hi) {
       std::string kind = std::is_integral_v<T> ? "a whole number" : "a number";
-      Fail("\"" + std::string(key) + "\" must be " + kind + " in " + NumberText(lo) + ".." + NumberText(hi) + unit + ", got " + v->dump());
+      Fail("\"" + std::string(key) + "\" must be " + kind + " in " + NumberText(lo) + ".." + NumberText(hi) + unit +
+           ", got " + v->dump());
     }
     out = *n;
   }
@@ -83,7 +84,8 @@ CityDescription CityDescription::Load(const std::string& name) {
   return FromJson(ReadJsonFile(path), name, path);
 }
 
-CityDescription CityDescription::FromJson(const nlohmann::json& json, const std::string& name, const std::string& file) {
+CityDescription CityDescription::FromJson(const nlohmann::json& json, const std::string& name,
+                                          const std::string& file) {
   DescriptionReader r(json, file);
   CityDescription d;
   d.name = name;
@@ -99,15 +101,16 @@ CityDescription CityDescription::FromJson(const nlohmann::json& json, const std:
   r.Number("maxBuildingHeight", d.maxBuildingHeight, 2.0f, 300.0f, " m");
   r.Number("lotsPerSide", d.lotsPerSide, 1, 6, "");
   std::set<std::pair<int, int>> specials;
-  for (auto [key, x, z] : {std::tuple{"park", &d.parkX, &d.parkZ}, std::tuple{"base", &d.baseX, &d.baseZ},
-                           std::tuple{"helipad", &d.helipadX, &d.helipadZ}, std::tuple{"gunShop", &d.gunShopX, &d.gunShopZ}}) {
+  for (auto [key, x, z] :
+       {std::tuple{"park", &d.parkX, &d.parkZ}, std::tuple{"base", &d.baseX, &d.baseZ},
+        std::tuple{"helipad", &d.helipadX, &d.helipadZ}, std::tuple{"gunShop", &d.gunShopX, &d.gunShopZ}}) {
     r.Cell(key, *x, *z, d.blocksX, d.blocksZ);
     // A default cell may lie off a smaller grid than the default one: then it has to be given.
     bool none = *x == -1 && *z == -1;
-    r.Require(none || (*x < d.blocksX && *z < d.blocksZ),
-              std::string("\"") + key + "\" [" + std::to_string(*x) + ", " + std::to_string(*z) +
-                  "] (the default) is off a grid of " + std::to_string(d.blocksX) + " x " + std::to_string(d.blocksZ) +
-                  " blocks: give it");
+    r.Require(none || (*x < d.blocksX && *z < d.blocksZ), std::string("\"") + key + "\" [" + std::to_string(*x) + ", " +
+                                                              std::to_string(*z) + "] (the default) is off a grid of " +
+                                                              std::to_string(d.blocksX) + " x " +
+                                                              std::to_string(d.blocksZ) + " blocks: give it");
     r.Require(none || specials.insert({*x, *z}).second,
               std::string("\"") + key + "\" shares its block with another special block");
   }

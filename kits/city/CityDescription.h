@@ -10,16 +10,16 @@ namespace gc {
 struct CityDescription {
   std::string name = "harbour";
   uint64_t seed = 1;
-  int blocksX = 8;            // blocks along X
-  int blocksZ = 7;            // blocks along Z, north of the harbour
-  float blockSize = 60.0f;    // kerb to kerb, metres
-  float roadWidth = 12.0f;    // two lanes, one each way
+  int blocksX = 8;          // blocks along X
+  int blocksZ = 7;          // blocks along Z, north of the harbour
+  float blockSize = 60.0f;  // kerb to kerb, metres
+  float roadWidth = 12.0f;  // two lanes, one each way
   float sidewalkWidth = 3.0f;
-  float harbourDepth = 80.0f; // water south of the city
+  float harbourDepth = 80.0f;  // water south of the city
   int pierCount = 4;
   float minBuildingHeight = 8.0f;
   float maxBuildingHeight = 48.0f;
-  int lotsPerSide = 2;        // buildings per block side (2 = four lots per block)
+  int lotsPerSide = 2;  // buildings per block side (2 = four lots per block)
   // Special blocks, by grid coordinate (x, z); -1 = none.
   int parkX = 2, parkZ = 3;
   int baseX = 6, baseZ = 5;

@@ -12,9 +12,7 @@
 
 namespace gc {
 
-GC_REFLECT(CityGenerator, Script) {
-  type.Property<std::string>("city", &CityGenerator::City, &CityGenerator::SetCity);
-}
+GC_REFLECT(CityGenerator, Script) { type.Property<std::string>("city", &CityGenerator::City, &CityGenerator::SetCity); }
 
 void CityGenerator::SetCity(const std::string& name) {
   description_ = CityDescription::Load(name);
@@ -31,7 +29,8 @@ void CityGenerator::Awake() {
 
 void CityGenerator::Build() {
   auto start = std::chrono::steady_clock::now();
-  layout_ = CityLayout::Generate(description_ && description_->name == city ? *description_ : CityDescription::Load(city));
+  layout_ =
+      CityLayout::Generate(description_ && description_->name == city ? *description_ : CityDescription::Load(city));
   navigation_ = CityGeometry::Navigation(layout_);
   for (CityMeshGroup& group : CityGeometry::Groups(layout_)) {
     if (group.positions.empty()) continue;

@@ -11,7 +11,10 @@ namespace {
 std::vector<CityMeshGroup> EmptyGroups() {
   return {
       {"CityGround", 12, "Ground", {CityPartKind::Ground, CityPartKind::Park}},
-      {"CityStreets", 15, "Ground", {CityPartKind::Road, CityPartKind::Sidewalk, CityPartKind::Kerb, CityPartKind::Roof, CityPartKind::Marking}},
+      {"CityStreets",
+       15,
+       "Ground",
+       {CityPartKind::Road, CityPartKind::Sidewalk, CityPartKind::Kerb, CityPartKind::Roof, CityPartKind::Marking}},
       {"CityBuildings", 15, "Untagged", {CityPartKind::Building, CityPartKind::ShopFront}},
       {"CityWood", 13, "Ground", {CityPartKind::Pier, CityPartKind::Tree}},
       {"CityFences", 14, "Untagged", {CityPartKind::Fence}},
@@ -25,9 +28,8 @@ void AppendCollisionBox(CityMeshGroup& g, const CityBox& box) {
   Vector3 h = box.size * 0.5f;
   // Six faces: normal, and two edges spanning the face (u x v = normal keeps it facing out).
   const Vector3 axes[6][3] = {
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}},
-      {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& face : axes) {
     Vector3 n = face[0], u = face[1], v = face[2];
@@ -64,9 +66,7 @@ NavGeometry CityGeometry::Navigation(const CityLayout& layout) {
       case CityPartKind::Ground:
       case CityPartKind::Park:
       case CityPartKind::Pier:
-      case CityPartKind::Helipad:
-        nav.AddBox(box.center, box.size, q, NavArea::Ground);
-        break;
+      case CityPartKind::Helipad: nav.AddBox(box.center, box.size, q, NavArea::Ground); break;
       case CityPartKind::Road: nav.AddBox(box.center, box.size, q, NavArea::Road); break;
       case CityPartKind::Sidewalk:
       case CityPartKind::Kerb: nav.AddBox(box.center, box.size, q, NavArea::Sidewalk); break;
@@ -74,9 +74,7 @@ NavGeometry CityGeometry::Navigation(const CityLayout& layout) {
       case CityPartKind::ShopFront:
       case CityPartKind::Fence:
       case CityPartKind::Tree:
-      case CityPartKind::Roof:
-        nav.AddBox(box.center, box.size, q, NavArea::NotWalkable);
-        break;
+      case CityPartKind::Roof: nav.AddBox(box.center, box.size, q, NavArea::NotWalkable); break;
       case CityPartKind::Water: break;    // nobody walks on the harbour
       case CityPartKind::Marking: break;  // paint on a road already there
     }

@@ -220,8 +220,8 @@ class Builder {
     auto junction = [&](int i, int j) { return Vector3{RoadX(i), 0, RoadZ(j)}; };
     // east/west along horizontal roads, north/south along vertical roads
     std::vector<LaneRun> east(nx * (nz + 1)), west(nx * (nz + 1)), north((nx + 1) * nz), south((nx + 1) * nz);
-    auto h = [&](int i, int j) { return j * nx + i; };        // segment from junction (i,j) to (i+1,j)
-    auto v = [&](int i, int j) { return i * nz + j; };        // segment from junction (i,j) to (i,j+1)
+    auto h = [&](int i, int j) { return j * nx + i; };  // segment from junction (i,j) to (i+1,j)
+    auto v = [&](int i, int j) { return i * nz + j; };  // segment from junction (i,j) to (i,j+1)
     for (int j = 0; j <= nz; ++j)
       for (int i = 0; i < nx; ++i) {
         east[h(i, j)] = AddLaneRun(junction(i, j), junction(i + 1, j));
@@ -308,7 +308,8 @@ class Builder {
 CityLayout CityLayout::Generate(const CityDescription& description) { return Builder(description).Build(); }
 
 size_t CityLayout::CountOf(CityPartKind kind) const {
-  return static_cast<size_t>(std::count_if(boxes.begin(), boxes.end(), [kind](const CityBox& b) { return b.kind == kind; }));
+  return static_cast<size_t>(
+      std::count_if(boxes.begin(), boxes.end(), [kind](const CityBox& b) { return b.kind == kind; }));
 }
 
 }  // namespace gc

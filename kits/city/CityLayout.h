@@ -10,14 +10,29 @@
 namespace gc {
 
 // What a box of the city is, for colliders, navigation and colour.
-enum class CityPartKind { Ground, Road, Sidewalk, Building, Pier, Fence, Helipad, ShopFront, Tree, Water, Park, Roof, Kerb, Marking };
+enum class CityPartKind {
+  Ground,
+  Road,
+  Sidewalk,
+  Building,
+  Pier,
+  Fence,
+  Helipad,
+  ShopFront,
+  Tree,
+  Water,
+  Park,
+  Roof,
+  Kerb,
+  Marking
+};
 
 struct CityBox {
   CityPartKind kind;
   Vector3 center;
   Vector3 size;
   Color color;
-  float yaw = 0.0f;  // degrees about Y
+  float yaw = 0.0f;                         // degrees about Y
   FacadeStyle facade = FacadeStyle::Plain;  // of a building's walls
 };
 

@@ -53,7 +53,8 @@ void AddToLook(MeshBuilder& builder, const CityBox& box) {
                        box.color);
       return;
     case CityPartKind::Sidewalk:
-      builder.AddBox(Matrix4x4::TRS(box.center, turn, box.size), box.color, PavingRepeats(box.size.x, box.size.z), false);
+      builder.AddBox(Matrix4x4::TRS(box.center, turn, box.size), box.color, PavingRepeats(box.size.x, box.size.z),
+                     false);
       return;
     default: break;
   }

@@ -21,9 +21,9 @@ struct WindowShape {
 
 WindowShape ShapeOf(FacadeStyle style) {
   switch (style) {
-    case FacadeStyle::Offices: return {3, 5, 29, 27, 0, true};      // ribbon glazing
-    case FacadeStyle::Brick: return {10, 7, 22, 25, 2, false};      // tall narrow warehouse windows
-    case FacadeStyle::Tenement: return {7, 8, 25, 24, 2, true};     // sash windows with sills
+    case FacadeStyle::Offices: return {3, 5, 29, 27, 0, true};   // ribbon glazing
+    case FacadeStyle::Brick: return {10, 7, 22, 25, 2, false};   // tall narrow warehouse windows
+    case FacadeStyle::Tenement: return {7, 8, 25, 24, 2, true};  // sash windows with sills
     case FacadeStyle::Plain: break;
   }
   return {0, 0, 0, 0, 0, false};

@@ -9,7 +9,6 @@
 
 namespace gc {
 
-
 // Walls of window grids drawn by code: a square tile of kFacadeBays bays by kFacadeFloors
 // floors, near-white walls so that each building's own colour tints them, some windows lit.
 // The tile is a power of two with mipmaps, so a far facade blurs to one colour and the

@@ -51,8 +51,10 @@ void BikeController::Awake() {
   if (frontWheel && rearWheel) return;
   for (WheelCollider* w : GetComponentsInChildren<WheelCollider>(true)) {
     bool front = transform()->InverseTransformPoint(w->transform()->position()).z > 0.0f;
-    if (front && !frontWheel) frontWheel = w;
-    else if (!front && !rearWheel) rearWheel = w;
+    if (front && !frontWheel)
+      frontWheel = w;
+    else if (!front && !rearWheel)
+      rearWheel = w;
   }
 }
 

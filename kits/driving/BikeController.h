@@ -15,16 +15,16 @@ class BikeController : public VehicleController {
   Ref<WheelCollider> frontWheel;
   Ref<WheelCollider> rearWheel;
   Ref<Transform> leanModel;
-  float maxLean = 28.0f;            // degrees at full steering once moving
-  float fullLeanSpeed = 30.0f;      // km/h from which the lean is full
-  float uprightStrength = 60.0f;    // 1/s², how hard the body rights itself
-  float uprightDamping = 12.0f;     // 1/s
+  float maxLean = 28.0f;          // degrees at full steering once moving
+  float fullLeanSpeed = 30.0f;    // km/h from which the lean is full
+  float uprightStrength = 60.0f;  // 1/s², how hard the body rights itself
+  float uprightDamping = 12.0f;   // 1/s
   // Two tyres give a bike little bite, so the rider's steering is helped: the body turns at
   // the rate its steering asks for (no faster than `maxLateralAccel` allows) and side slip
   // dies away.
-  float yawResponse = 8.0f;         // 1/s
-  float maxLateralAccel = 8.0f;     // m/s²
-  float sideGrip = 4.0f;            // 1/s
+  float yawResponse = 8.0f;      // 1/s
+  float maxLateralAccel = 8.0f;  // m/s²
+  float sideGrip = 4.0f;         // 1/s
 
   float leanAngle() const { return lean_; }
 

@@ -9,8 +9,9 @@ namespace gc {
 template <>
 struct EnumNames<DriveType> {
   static const std::vector<std::pair<std::string, DriveType>>& Get() {
-    static const std::vector<std::pair<std::string, DriveType>> names = {
-        {"FrontWheels", DriveType::FrontWheels}, {"RearWheels", DriveType::RearWheels}, {"AllWheels", DriveType::AllWheels}};
+    static const std::vector<std::pair<std::string, DriveType>> names = {{"FrontWheels", DriveType::FrontWheels},
+                                                                         {"RearWheels", DriveType::RearWheels},
+                                                                         {"AllWheels", DriveType::AllWheels}};
     return names;
   }
 };

@@ -4,9 +4,7 @@
 
 namespace gc {
 
-GC_REFLECT(CarDoor, Script) {
-  type.Field("vehicle", &CarDoor::vehicle).Field("exitOffset", &CarDoor::exitOffset);
-}
+GC_REFLECT(CarDoor, Script) { type.Field("vehicle", &CarDoor::vehicle).Field("exitOffset", &CarDoor::exitOffset); }
 
 void CarDoor::Awake() {
   if (!vehicle) vehicle = GetComponentInParent<VehicleController>();

@@ -20,9 +20,9 @@
 namespace gc {
 namespace {
 
-constexpr float kStandHeight = 1.0f;   // of the free-space check above the feet
+constexpr float kStandHeight = 1.0f;  // of the free-space check above the feet
 constexpr float kStandRadius = 0.35f;
-constexpr float kGroundProbe = 3.0f;   // how far above and below a spot the ground is looked for
+constexpr float kGroundProbe = 3.0f;  // how far above and below a spot the ground is looked for
 
 uint32_t NotHeroMask() { return DrivingLayers::DefaultWithout({"Hero"}); }
 
@@ -36,7 +36,8 @@ Vector3 OnGround(Vector3 spot, uint32_t mask) {
 }
 
 bool IsFree(Vector3 feet, uint32_t mask) {
-  return Physics::OverlapSphere(feet + Vector3::up() * kStandHeight, kStandRadius, mask, QueryTriggerInteraction::Ignore)
+  return Physics::OverlapSphere(feet + Vector3::up() * kStandHeight, kStandRadius, mask,
+                                QueryTriggerInteraction::Ignore)
       .empty();
 }
 
@@ -178,8 +179,10 @@ void Driver::SwitchCameras(bool toVehicle) {
 void Driver::Notify(bool entered, VehicleController& vehicle) {
   for (DriverListener* listener : FindObjectsOfType<DriverListener>()) {
     try {
-      if (entered) listener->OnVehicleEntered(*this, vehicle);
-      else listener->OnVehicleExited(*this, vehicle);
+      if (entered)
+        listener->OnVehicleEntered(*this, vehicle);
+      else
+        listener->OnVehicleExited(*this, vehicle);
     } catch (const std::exception& e) {
       Debug::LogException(entered ? "Driver notice of getting in" : "Driver notice of getting out", e.what());
     }

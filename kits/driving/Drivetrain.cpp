@@ -63,8 +63,10 @@ void Drivetrain::ChooseGear(bool sport) {
 
 float Drivetrain::Step(float wheelRpm, float throttle, bool reverse, bool sport, float dt) {
   const EngineSettings& e = *settings_;
-  if (reverse) gear_ = -1;
-  else if (gear_ < 1) gear_ = 1;
+  if (reverse)
+    gear_ = -1;
+  else if (gear_ < 1)
+    gear_ = 1;
   gear_ = std::min(gear_, gearCount());
   throttle = Mathf::Clamp01(throttle);
 
@@ -76,9 +78,12 @@ float Drivetrain::Step(float wheelRpm, float throttle, bool reverse, bool sport,
   rpm_ = std::max({fromWheels, e.idleRpm, launch});
 
   float engineTorque;
-  if (shifting()) engineTorque = 0.0f;
-  else if (throttle > 0.0f) engineTorque = TorqueAt(rpm_) * throttle;
-  else engineTorque = -EngineBrakingAt(rpm_);
+  if (shifting())
+    engineTorque = 0.0f;
+  else if (throttle > 0.0f)
+    engineTorque = TorqueAt(rpm_) * throttle;
+  else
+    engineTorque = -EngineBrakingAt(rpm_);
   shiftTimer_ = std::max(0.0f, shiftTimer_ - dt);
 
   float wheelTorque = engineTorque * Ratio() * e.efficiency;

@@ -11,11 +11,16 @@ struct Key {
 };
 
 constexpr Key kKeys[] = {
-    {"maxTorque", &EngineSettings::maxTorque},       {"idleRpm", &EngineSettings::idleRpm},
-    {"peakRpm", &EngineSettings::peakRpm},           {"redlineRpm", &EngineSettings::redlineRpm},
-    {"reverseRatio", &EngineSettings::reverseRatio}, {"finalDrive", &EngineSettings::finalDrive},
-    {"efficiency", &EngineSettings::efficiency},     {"upshiftRpm", &EngineSettings::upshiftRpm},
-    {"downshiftRpm", &EngineSettings::downshiftRpm}, {"shiftTime", &EngineSettings::shiftTime},
+    {"maxTorque", &EngineSettings::maxTorque},
+    {"idleRpm", &EngineSettings::idleRpm},
+    {"peakRpm", &EngineSettings::peakRpm},
+    {"redlineRpm", &EngineSettings::redlineRpm},
+    {"reverseRatio", &EngineSettings::reverseRatio},
+    {"finalDrive", &EngineSettings::finalDrive},
+    {"efficiency", &EngineSettings::efficiency},
+    {"upshiftRpm", &EngineSettings::upshiftRpm},
+    {"downshiftRpm", &EngineSettings::downshiftRpm},
+    {"shiftTime", &EngineSettings::shiftTime},
     {"engineBraking", &EngineSettings::engineBraking},
 };
 

@@ -19,7 +19,7 @@ struct EngineSettings {
   float efficiency = 0.85f;    // of the engine's torque that reaches the wheels
   float upshiftRpm = 5200.0f;  // the automatic box's change-up point outside sport shifting
   float downshiftRpm = 2200.0f;
-  float shiftTime = 0.2f;      // seconds without drive while a gear changes
+  float shiftTime = 0.2f;  // seconds without drive while a gear changes
   // Of the peak torque, held against the wheels with the throttle shut at the red line; at
   // idle a third of it (the engine's friction, which the pumping adds to as it revs up).
   float engineBraking = 0.25f;

@@ -13,7 +13,7 @@ namespace gc {
 namespace {
 constexpr float kMovingSpeed = 0.5f;  // m/s over which the target counts as moving
 constexpr float kFollowGain = 2.0f;   // share of the heading's offset from the run turned per second
-}
+}  // namespace
 
 GC_REFLECT(HeroCamera, Script) {
   type.Field("target", &HeroCamera::target)
@@ -51,8 +51,10 @@ void HeroCamera::SnapBehind() {
 void HeroCamera::Orbit(float dt) {
   float x = Input::HasAxis(orbitXAxis) ? Input::GetAxis(orbitXAxis) : 0.0f;
   float y = Input::HasAxis(orbitYAxis) ? Input::GetAxis(orbitYAxis) : 0.0f;
-  if (x != 0.0f || y != 0.0f) sinceSwipe_ = 0.0f;
-  else sinceSwipe_ += dt;
+  if (x != 0.0f || y != 0.0f)
+    sinceSwipe_ = 0.0f;
+  else
+    sinceSwipe_ += dt;
   yaw_ += x * orbitSensitivity;
   pitch_ = Mathf::Clamp(pitch_ - y * orbitSensitivity, minPitch, maxPitch);
 

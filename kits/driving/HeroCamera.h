@@ -20,21 +20,21 @@ class HeroCamera : public Script {
   Ref<Transform> target;
   Ref<Rigidbody> controller;
   float distance = 4.5f;
-  float height = 1.8f;         // of the camera above the target's feet
-  float lookHeight = 1.5f;     // of the point it looks at
-  float followDamping = 12.0f; // how fast it catches up, per second
+  float height = 1.8f;            // of the camera above the target's feet
+  float lookHeight = 1.5f;        // of the point it looks at
+  float followDamping = 12.0f;    // how fast it catches up, per second
   float orbitSensitivity = 0.2f;  // degrees per unit of the swipe axes
   float minPitch = -15.0f;
   float maxPitch = 60.0f;
-  float realignSpeed = 120.0f;  // degrees per second at most it swings behind a moving target
-  float followCone = 35.0f;     // degrees either side of its heading in which a run pulls it round
-  float realignDelay = 1.5f;    // seconds after a swipe before it swings back
-  float shoulderOffset = 0.7f;  // metres to the hero's right while aiming
-  float aimDistance = 2.8f;     // metres behind the pivot while aiming
-  float aimHeight = 1.7f;       // of the camera above the target's feet while aiming, about his head
-  float aimPitchOffset = -8.0f; // degrees added to the orbit's pitch while aiming: it looks ahead, not down at him
-  float aimRange = 25.0f;       // metres ahead of the hero where the middle of the screen meets his line
-  float aimEaseTime = 0.25f;    // seconds to ease in or out of the shoulder view
+  float realignSpeed = 120.0f;   // degrees per second at most it swings behind a moving target
+  float followCone = 35.0f;      // degrees either side of its heading in which a run pulls it round
+  float realignDelay = 1.5f;     // seconds after a swipe before it swings back
+  float shoulderOffset = 0.7f;   // metres to the hero's right while aiming
+  float aimDistance = 2.8f;      // metres behind the pivot while aiming
+  float aimHeight = 1.7f;        // of the camera above the target's feet while aiming, about his head
+  float aimPitchOffset = -8.0f;  // degrees added to the orbit's pitch while aiming: it looks ahead, not down at him
+  float aimRange = 25.0f;        // metres ahead of the hero where the middle of the screen meets his line
+  float aimEaseTime = 0.25f;     // seconds to ease in or out of the shoulder view
   bool aiming = false;
   std::string orbitXAxis = "Camera X";
   std::string orbitYAxis = "Camera Y";

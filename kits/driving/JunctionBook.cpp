@@ -17,7 +17,9 @@ void JunctionBook::Release(int junction, const TrafficCar* car) {
   if (holders_[size_t(junction)] == car) holders_[size_t(junction)] = nullptr;
 }
 
-void JunctionBook::ReleaseAll(const TrafficCar* car) { std::replace(holders_.begin(), holders_.end(), car, (const TrafficCar*)nullptr); }
+void JunctionBook::ReleaseAll(const TrafficCar* car) {
+  std::replace(holders_.begin(), holders_.end(), car, (const TrafficCar*)nullptr);
+}
 
 const TrafficCar* JunctionBook::holder(int junction) const {
   return junction >= 0 && junction < int(holders_.size()) ? holders_[size_t(junction)] : nullptr;

@@ -11,8 +11,8 @@ namespace gc {
 class MapMarker : public Script {
  public:
   Color color{0.95f, 0.2f, 0.15f, 1.0f};
-  float size = 12.0f;        // pixels across
-  bool clampToEdge = true;   // a marker beyond the map's range sits on its rim, pointing the way
+  float size = 12.0f;       // pixels across
+  bool clampToEdge = true;  // a marker beyond the map's range sits on its rim, pointing the way
 
   // Every marker showing now, in the order they came on.
   static const std::vector<MapMarker*>& shown();

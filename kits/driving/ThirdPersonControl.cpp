@@ -15,8 +15,8 @@
 namespace gc {
 namespace {
 
-constexpr float kRayLift = 0.1f;         // the ground ray starts this far above the feet
-constexpr float kJumpLockout = 0.2f;     // seconds after a take-off before the ground counts again
+constexpr float kRayLift = 0.1f;      // the ground ray starts this far above the feet
+constexpr float kJumpLockout = 0.2f;  // seconds after a take-off before the ground counts again
 constexpr float kStickDeadZone = 0.05f;
 
 uint32_t GroundMask() { return DrivingLayers::DefaultWithout({"Hero"}); }
@@ -121,8 +121,9 @@ void ThirdPersonControl::FixedUpdate() {
 void ThirdPersonControl::Move(Rigidbody& body, Vector3 direction, float deflection, float dt) {
   float speed = 0.0f;
   if (deflection > kStickDeadZone) {
-    speed = deflection < runThreshold ? walkSpeed * deflection / runThreshold
-                                      : Mathf::Lerp(walkSpeed, runSpeed, (deflection - runThreshold) / (1.0f - runThreshold));
+    speed = deflection < runThreshold
+                ? walkSpeed * deflection / runThreshold
+                : Mathf::Lerp(walkSpeed, runSpeed, (deflection - runThreshold) / (1.0f - runThreshold));
   }
   Vector3 wanted = deflection > kStickDeadZone ? direction * (speed / deflection) : Vector3::zero();
   Vector3 v = body.velocity();
@@ -140,8 +141,9 @@ void ThirdPersonControl::Animate(float horizontalSpeed) {
   Animator* a = animator.get();
   if (!a) return;
   float walk = std::max(walkSpeed, 0.01f);
-  float param = horizontalSpeed <= walk ? 0.5f * horizontalSpeed / walk
-                                        : 0.5f + 0.5f * Mathf::Clamp01((horizontalSpeed - walk) / std::max(runSpeed - walk, 0.01f));
+  float param = horizontalSpeed <= walk
+                    ? 0.5f * horizontalSpeed / walk
+                    : 0.5f + 0.5f * Mathf::Clamp01((horizontalSpeed - walk) / std::max(runSpeed - walk, 0.01f));
   a->SetFloat("Speed", param);
   a->SetBool("Grounded", grounded_);
 }

@@ -16,14 +16,14 @@ class Rigidbody;
 // "Grounded". While the game flies the hero it leaves him, his body and his animator alone.
 class ThirdPersonControl : public Script {
  public:
-  float walkSpeed = 2.0f;        // m/s
-  float runSpeed = 6.0f;         // m/s
-  float runThreshold = 0.7f;     // stick deflection from which he runs
-  float acceleration = 25.0f;    // m/s² on the ground
-  float airControl = 0.2f;       // share of that in the air
-  float turnSpeed = 720.0f;      // degrees per second
-  float jumpSpeed = 5.0f;        // m/s upwards
-  float jumpBuffer = 0.15f;      // seconds a jump request waits for the ground
+  float walkSpeed = 2.0f;      // m/s
+  float runSpeed = 6.0f;       // m/s
+  float runThreshold = 0.7f;   // stick deflection from which he runs
+  float acceleration = 25.0f;  // m/s² on the ground
+  float airControl = 0.2f;     // share of that in the air
+  float turnSpeed = 720.0f;    // degrees per second
+  float jumpSpeed = 5.0f;      // m/s upwards
+  float jumpBuffer = 0.15f;    // seconds a jump request waits for the ground
   float groundCheckDistance = 0.25f;
   std::string horizontalAxis = "HorizontalJoystick";
   std::string verticalAxis = "VerticalJoystick";

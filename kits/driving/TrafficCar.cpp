@@ -19,14 +19,14 @@ namespace gc {
 namespace {
 
 constexpr float kNoGap = 1e9f;
-constexpr float kApproach = 25.0f;     // metres before a stop line where it asks for the junction
-constexpr float kExitRoom = 7.0f;      // metres past a junction that must be clear to cross it
-constexpr float kHoldPatience = 4.0f;  // seconds a held junction may wait unused before it is let go
-constexpr float kSideRoom = 0.2f;      // metres between passing vehicles: a car parked at the kerb is passed
-constexpr float kLostDistance = 10.0f; // metres off its lane before it looks for the lane again
-constexpr float kTurnAngle = 30.0f;    // degrees from which a change of direction is a turn
-constexpr float kStandStill = 4.0f;    // km/h below which it holds still on the hand brake
-constexpr int kPeopleScanEvery = 3;    // physics steps between looks for people ahead
+constexpr float kApproach = 25.0f;      // metres before a stop line where it asks for the junction
+constexpr float kExitRoom = 7.0f;       // metres past a junction that must be clear to cross it
+constexpr float kHoldPatience = 4.0f;   // seconds a held junction may wait unused before it is let go
+constexpr float kSideRoom = 0.2f;       // metres between passing vehicles: a car parked at the kerb is passed
+constexpr float kLostDistance = 10.0f;  // metres off its lane before it looks for the lane again
+constexpr float kTurnAngle = 30.0f;     // degrees from which a change of direction is a turn
+constexpr float kStandStill = 4.0f;     // km/h below which it holds still on the hand brake
+constexpr int kPeopleScanEvery = 3;     // physics steps between looks for people ahead
 constexpr float kMsToKmh = 3.6f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
@@ -259,8 +259,10 @@ DriveRequest TrafficCar::Control(float target, float steer) const {
     return r;
   }
   float error = target - speed;
-  if (error >= 0.0f) r.throttle = std::clamp(0.2f + error * 0.1f, 0.0f, 1.0f);
-  else r.throttle = speed < kStandStill ? 0.0f : std::clamp(error * 0.25f, -1.0f, 0.0f);
+  if (error >= 0.0f)
+    r.throttle = std::clamp(0.2f + error * 0.1f, 0.0f, 1.0f);
+  else
+    r.throttle = speed < kStandStill ? 0.0f : std::clamp(error * 0.25f, -1.0f, 0.0f);
   if (error > -2.0f && error < 0.0f) r.throttle = 0.0f;  // coast just above the target
   return r;
 }

@@ -19,20 +19,20 @@ class VehicleController;
 // only when there is room beyond it). When the hero takes the vehicle it lets go for good.
 class TrafficCar : public Script {
  public:
-  float cruiseSpeed = 40.0f;   // km/h
-  float turnSpeed = 18.0f;     // km/h through turns
-  float braking = 4.0f;        // m/s², the deceleration it plans with
-  float stopGap = 2.5f;        // metres left to what it stops behind
-  float timeGap = 1.0f;        // seconds of headway it keeps while moving
+  float cruiseSpeed = 40.0f;  // km/h
+  float turnSpeed = 18.0f;    // km/h through turns
+  float braking = 4.0f;       // m/s², the deceleration it plans with
+  float stopGap = 2.5f;       // metres left to what it stops behind
+  float timeGap = 1.0f;       // seconds of headway it keeps while moving
   float wheelBase = 2.7f;
-  float scanRange = 30.0f;     // metres ahead it looks for vehicles and people
+  float scanRange = 30.0f;  // metres ahead it looks for vehicles and people
   std::vector<std::string> yieldLayers{"Hero", "Civilian"};
 
   // --- state
   int fromNode() const { return from_; }
   int targetNode() const { return to_; }
   float targetSpeed() const { return targetSpeed_; }  // km/h
-  float waitingTime() const { return waiting_; }       // seconds it has wanted to stand still
+  float waitingTime() const { return waiting_; }      // seconds it has wanted to stand still
   bool released() const { return released_; }
   VehicleController* vehicle() const { return vehicle_.get(); }
 
@@ -66,8 +66,8 @@ class TrafficCar : public Script {
   std::shared_ptr<const LaneGraph> graph_;
   Vector3 fromPoint_;
   int from_ = -1, to_ = -1, next_ = -1;
-  int held_ = -1;      // the junction it is crossing
-  int leaving_ = -1;   // the first node past that junction
+  int held_ = -1;     // the junction it is crossing
+  int leaving_ = -1;  // the first node past that junction
   float targetSpeed_ = 0.0f;
   float waiting_ = 0.0f;
   float peopleGap_ = 1e9f;

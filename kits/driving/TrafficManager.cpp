@@ -29,7 +29,7 @@ constexpr float kSpacing = 10.0f;         // metres a new vehicle keeps from any
 constexpr float kSightRange = 260.0f;     // beyond this the fog hides a vehicle
 constexpr float kSightHalfAngle = 65.0f;  // degrees either side of where the camera looks
 constexpr int kSpawnsPerCheck = 2;
-constexpr int kFillChecks = 8;            // looks during which the first fill may go on
+constexpr int kFillChecks = 8;  // looks during which the first fill may go on
 
 float FlatDistance(Vector3 a, Vector3 b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -95,7 +95,8 @@ Transform* TrafficManager::PlayerTransform() const {
 Vector3 TrafficManager::focus() const {
   Transform* p = PlayerTransform();
   if (!p) return Vector3::zero();
-  if (Driver* d = p->GetComponent<Driver>(); d && d->enteredVehicle()) return d->enteredVehicle()->transform()->position();
+  if (Driver* d = p->GetComponent<Driver>(); d && d->enteredVehicle())
+    return d->enteredVehicle()->transform()->position();
   return p->position();
 }
 
@@ -211,7 +212,8 @@ TrafficManager::Slot* TrafficManager::MakeVehicle() {
   s.object = go;
   s.vehicle = vehicle;
   s.driver = go->GetComponent<TrafficCar>() ? go->GetComponent<TrafficCar>() : go->AddComponent<TrafficCar>();
-  s.despawn = go->GetComponent<TrafficDespawn>() ? go->GetComponent<TrafficDespawn>() : go->AddComponent<TrafficDespawn>();
+  s.despawn =
+      go->GetComponent<TrafficDespawn>() ? go->GetComponent<TrafficDespawn>() : go->AddComponent<TrafficDespawn>();
   slots_.push_back(s);
   return &slots_.back();
 }
@@ -220,7 +222,8 @@ bool TrafficManager::PlaceVehicle(Slot& slot, int node) {
   const LaneGraph::Node& n = graph_->node(node);
   GameObject* go = slot.object.get();
   if (go->activeSelf()) go->SetActive(false);
-  go->transform()->SetPositionAndRotation(n.position + Vector3::up() * spawnHeight, Quaternion::LookRotation(n.direction));
+  go->transform()->SetPositionAndRotation(n.position + Vector3::up() * spawnHeight,
+                                          Quaternion::LookRotation(n.direction));
   go->SetActive(true);
   if (Rigidbody* rb = slot.vehicle->body()) {
     rb->SetVelocity(Vector3::zero());

@@ -29,26 +29,26 @@ class TrafficManager : public Script {
   Ref<CityGenerator> city;                        // the scene's city when unset
   std::vector<Ref<GameObject>> vehicleTemplates;  // cars
   std::vector<Ref<GameObject>> bikeTemplates;
-  float bikeShare = 0.15f;       // of new vehicles that are bikes, when there are bike templates
-  float density = 10.0f;         // vehicles per kilometre of lane within spawnRadius
+  float bikeShare = 0.15f;  // of new vehicles that are bikes, when there are bike templates
+  float density = 10.0f;    // vehicles per kilometre of lane within spawnRadius
   int maxVehicles = 40;
-  float spawnRadius = 170.0f;    // metres from the player where vehicles come
+  float spawnRadius = 170.0f;  // metres from the player where vehicles come
   float minSpawnDistance = 60.0f;
   float despawnRadius = 210.0f;  // metres from the player beyond which they go
   float stuckTime = 20.0f;       // seconds standing still after which one goes once out of sight
   float spawnHeight = 0.7f;      // of a new vehicle's origin above its lane
   Ref<Transform> player;         // traffic lives around it; the object tagged "Player" when unset
   Ref<VehicleCamera> vehicleCamera;
-  Ref<Transform> viewer;         // the camera new traffic keeps out of sight of
+  Ref<Transform> viewer;  // the camera new traffic keeps out of sight of
 
   // The lanes in use; code may give its own (a test, a city built some other way).
   std::shared_ptr<const LaneGraph> laneGraph() const { return graph_; }
   void SetLaneGraph(std::shared_ptr<const LaneGraph> graph);
   JunctionBook& junctions() { return junctions_; }
 
-  int vehicleCount() const;   // the manager's vehicles on the road now
+  int vehicleCount() const;  // the manager's vehicles on the road now
   int targetCount() const { return target_; }
-  Vector3 focus() const;      // where the player is: the hero, or the vehicle he drives
+  Vector3 focus() const;  // where the player is: the hero, or the vehicle he drives
   // The manager's vehicles on the road now.
   std::vector<VehicleController*> vehicles() const;
 

@@ -36,8 +36,10 @@ void VehicleCamera::LateUpdate() {
   float dt = Time::deltaTime();
   bool snap = placedFor_.get() != target.get();
   placedFor_ = target;
-  if (viewIndex >= 1 && viewIndex <= int(switchViews.size())) FixedView(switchViews[size_t(viewIndex - 1)]);
-  else Chase(dt, snap);
+  if (viewIndex >= 1 && viewIndex <= int(switchViews.size()))
+    FixedView(switchViews[size_t(viewIndex - 1)]);
+  else
+    Chase(dt, snap);
 }
 
 void VehicleCamera::Chase(float dt, bool snap) {
@@ -52,7 +54,8 @@ void VehicleCamera::Chase(float dt, bool snap) {
     pullBack_ = Mathf::MoveTowards(pullBack_, wantedPull, 2.0f * dt);
   }
   Vector3 pivot = car->position() + Vector3::up() * lookHeight;
-  Vector3 wanted = car->position() + Quaternion::Euler(0.0f, yaw_, 0.0f) * Vector3{0.0f, 0.0f, -(distance + pullBack_)} +
+  Vector3 wanted = car->position() +
+                   Quaternion::Euler(0.0f, yaw_, 0.0f) * Vector3{0.0f, 0.0f, -(distance + pullBack_)} +
                    Vector3::up() * height;
   wanted = CameraObstacle::Clear(pivot, wanted, CameraObstacle::DefaultMask());
   Transform* t = transform();
@@ -64,8 +67,10 @@ void VehicleCamera::FixedView(const Vector3& local) {
   Transform* car = target.get();
   Transform* t = transform();
   t->SetPosition(car->TransformPoint(local));
-  if (local.z >= 0.0f) t->SetRotation(car->rotation());
-  else t->LookAt(car->position() + Vector3::up() * lookHeight);
+  if (local.z >= 0.0f)
+    t->SetRotation(car->rotation());
+  else
+    t->LookAt(car->position() + Vector3::up() * lookHeight);
 }
 
 }  // namespace gc

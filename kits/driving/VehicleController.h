@@ -20,30 +20,30 @@ class VehicleController : public Script {
  public:
   // --- settings
   EngineSettings engine;
-  float topSpeed = 160.0f;         // km/h
-  float maxReverseSpeed = 35.0f;   // km/h
-  float brakeTorque = 2400.0f;     // N·m per wheel at full pedal
-  float handBrakeTorque = 4000.0f; // N·m per rear wheel
-  float steerSpeed = 3.0f;         // the wheel's travel, full lock per second
-  float maxSteerAngle = 35.0f;     // degrees, at a standstill
+  float topSpeed = 160.0f;            // km/h
+  float maxReverseSpeed = 35.0f;      // km/h
+  float brakeTorque = 2400.0f;        // N·m per wheel at full pedal
+  float handBrakeTorque = 4000.0f;    // N·m per rear wheel
+  float steerSpeed = 3.0f;            // the wheel's travel, full lock per second
+  float maxSteerAngle = 35.0f;        // degrees, at a standstill
   float highSpeedSteerAngle = 10.0f;  // degrees, at top speed
-  float dragCoefficient = 0.42f;   // air drag, N per (m/s)²
-  float downforce = 1.0f;          // N per (m/s)²
+  float dragCoefficient = 0.42f;      // air drag, N per (m/s)²
+  float downforce = 1.0f;             // N per (m/s)²
   Vector3 centerOfMass{0.0f, -0.35f, 0.0f};
-  float length = 4.4f;             // metres, bumper to bumper, for keeping distance
+  float length = 4.4f;  // metres, bumper to bumper, for keeping distance
   float width = 1.8f;
-  bool canControl = true;          // false holds the vehicle as if parked
-  Ref<AudioSource> engineSound;    // pitched with the engine; sounds while the player drives
+  bool canControl = true;        // false holds the vehicle as if parked
+  Ref<AudioSource> engineSound;  // pitched with the engine; sounds while the player drives
 
   // --- state, kept up to date every physics step
-  float speed = 0.0f;        // km/h, however the vehicle moves
+  float speed = 0.0f;  // km/h, however the vehicle moves
   float engineRpm = 0.0f;
-  int currentGear = 1;       // -1 reverse
+  int currentGear = 1;  // -1 reverse
   float throttleInput = 0.0f;
-  float steerInput = 0.0f;   // -1..1, eased toward the request
+  float steerInput = 0.0f;  // -1..1, eased toward the request
   bool handBrakeInput = false;
   bool shiftInput = false;
-  float odometer = 0.0f;     // metres driven
+  float odometer = 0.0f;  // metres driven
 
   Rigidbody* body() const { return body_.get(); }
   // Along the vehicle's forward axis, m/s (negative when rolling back).

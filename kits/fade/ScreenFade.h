@@ -43,8 +43,8 @@ class ScreenFade : public Script {
 
   float alpha_ = 0.0f;
   float target_ = 0.0f;
-  float rate_ = 0.0f;        // alpha per second
-  float holding_ = 0.0f;     // seconds left dark before the fade back
+  float rate_ = 0.0f;     // alpha per second
+  float holding_ = 0.0f;  // seconds left dark before the fade back
   float thenInSeconds_ = 0.0f;
 };
 

@@ -13,9 +13,10 @@ enum class StickBinding { None, LeftStick, RightStick, DPad };
 template <>
 struct EnumNames<StickBinding> {
   static const std::vector<std::pair<std::string, StickBinding>>& Get() {
-    static const std::vector<std::pair<std::string, StickBinding>> names = {
-        {"None", StickBinding::None}, {"LeftStick", StickBinding::LeftStick},
-        {"RightStick", StickBinding::RightStick}, {"DPad", StickBinding::DPad}};
+    static const std::vector<std::pair<std::string, StickBinding>> names = {{"None", StickBinding::None},
+                                                                            {"LeftStick", StickBinding::LeftStick},
+                                                                            {"RightStick", StickBinding::RightStick},
+                                                                            {"DPad", StickBinding::DPad}};
     return names;
   }
 };

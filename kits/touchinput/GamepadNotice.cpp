@@ -35,7 +35,8 @@ void GamepadNotice::Update() {
   if (change.serial != seenSerial_) {
     seenSerial_ = change.serial;
     std::string name = change.name.empty() ? "pad " + std::to_string(change.pad + 1) : change.name;
-    if (text) text->SetText(std::string(change.connected ? "Controller connected: " : "Controller disconnected: ") + name);
+    if (text)
+      text->SetText(std::string(change.connected ? "Controller connected: " : "Controller disconnected: ") + name);
     if (shown) shown->SetActive(true);
     hideAt_ = now + seconds;
     if (!change.connected && pauseButton) ui::EventSystem::current().Click(pauseButton.get());

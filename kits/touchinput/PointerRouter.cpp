@@ -61,7 +61,8 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
     ui::PointerEventData e = Event(pointerId, position, Vector2::zero(), position);
     e.pointerPress = target->gameObject();
     target->OnPointerDown(e);
-    if (target->Holds(pointerId)) captures_.push_back(Capture{pointerId, Ref<ScreenControl>(target), position, position});
+    if (target->Holds(pointerId))
+      captures_.push_back(Capture{pointerId, Ref<ScreenControl>(target), position, position});
     return;
   }
   Capture* capture = Find(pointerId);
@@ -86,9 +87,9 @@ void PointerRouter::Dispatch(int pointerId, Phase phase, Vector2 position) {
 void PointerRouter::Route() {
   for (int i = 0; i < Input::touchCount(); ++i) {
     Touch t = Input::GetTouch(i);
-    Phase phase = t.phase == TouchPhase::Began                                          ? Phase::Down
+    Phase phase = t.phase == TouchPhase::Began                                      ? Phase::Down
                   : t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled ? Phase::Up
-                                                                                      : Phase::Held;
+                                                                                    : Phase::Held;
     Dispatch(t.fingerId, phase, t.position);
   }
   Vector3 mouse = Input::mousePosition();

@@ -11,7 +11,8 @@
 namespace gc {
 
 GC_REFLECT(ScreenControl, Script) {
-  type.Field("area", &ScreenControl::area).Field("sortOrder", &ScreenControl::sortOrder)
+  type.Field("area", &ScreenControl::area)
+      .Field("sortOrder", &ScreenControl::sortOrder)
       .Field("interactable", &ScreenControl::interactable);
 }
 

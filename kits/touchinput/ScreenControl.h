@@ -10,7 +10,10 @@ namespace gc {
 // control is active, enabled and interactable; a control that is hidden, disabled or made
 // non-interactable lets go of everything it holds, so its release is reported; so does one
 // outside the panel that has the keyboard and pad (ui::FocusNavigator).
-class ScreenControl : public Script, public ui::IPointerDownHandler, public ui::IDragHandler, public ui::IPointerUpHandler {
+class ScreenControl : public Script,
+                      public ui::IPointerDownHandler,
+                      public ui::IDragHandler,
+                      public ui::IPointerUpHandler {
  public:
   // Where the control sits, as fractions of the screen from the bottom-left corner. A control
   // laid out on a canvas (its object has a RectTransform) sits where its rect is instead, and

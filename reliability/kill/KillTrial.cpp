@@ -84,7 +84,8 @@ KillTrialResult RunKillTrial(const fs::path& file, std::chrono::microseconds kil
 
   KillTrialResult result;
   result.writesReturned = journal.returned();
-  if (!WIFSIGNALED(status)) result.damaged.push_back("the writer stopped by itself with " + std::to_string(WEXITSTATUS(status)));
+  if (!WIFSIGNALED(status))
+    result.damaged.push_back("the writer stopped by itself with " + std::to_string(WEXITSTATUS(status)));
   std::unique_ptr<PrefsStore> store = PrefsStore::Open(file);
   if (KeptAsideAsDamaged(file)) result.damaged.push_back("the file was moved aside as damaged on reopening");
   if (std::string check = IntegrityCheck(file); check != "ok") result.damaged.push_back("integrity check: " + check);

@@ -7,9 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
-    gc::AnimatorControllerReader::ReadText(gc::fuzz::Text(data, size), "fuzz",
-                                           [](const std::string& clip) { return gc::AnimationLibrary::Shared().Clip(clip); });
-  } catch (const gc::AnimationLoadError&) {
-  }
+    gc::AnimatorControllerReader::ReadText(gc::fuzz::Text(data, size), "fuzz", [](const std::string& clip) {
+      return gc::AnimationLibrary::Shared().Clip(clip);
+    });
+  } catch (const gc::AnimationLoadError&) {}
   return 0;
 }

@@ -6,9 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
-    gc::CityLayout::Generate(
-        gc::CityDescription::FromJson(gc::ParseJson(gc::fuzz::Text(data, size), "city/fuzz.json"), "fuzz", "city/fuzz.json"));
-  } catch (const gc::AssetError&) {
-  }
+    gc::CityLayout::Generate(gc::CityDescription::FromJson(gc::ParseJson(gc::fuzz::Text(data, size), "city/fuzz.json"),
+                                                           "fuzz", "city/fuzz.json"));
+  } catch (const gc::AssetError&) {}
   return 0;
 }

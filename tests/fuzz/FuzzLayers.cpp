@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
     gc::LayerMatrix::Parse(gc::fuzz::Text(data, size), "physics/fuzz.json");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   return 0;
 }

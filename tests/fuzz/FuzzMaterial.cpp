@@ -7,7 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
     gc::MaterialFile::Parse("fuzz", gc::fuzz::Text(data, size), "materials/fuzz.json");
-  } catch (const gc::AssetError&) {
-  }
+  } catch (const gc::AssetError&) {}
   return 0;
 }

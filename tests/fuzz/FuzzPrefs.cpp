@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     auto store = gc::PrefsStore::Open(file);
     for (const gc::PrefEntry& entry : store->List()) store->HasKey(entry.key);
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
     gc::SoundSynth::Render(gc::SoundRecipeReader::ParseText(gc::fuzz::Text(data, size), "fuzz.json", "fuzz"));
-  } catch (const gc::AudioContentError&) {
-  }
+  } catch (const gc::AudioContentError&) {}
   return 0;
 }

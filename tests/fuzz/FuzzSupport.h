@@ -48,8 +48,7 @@ void BuildInScratchScene(const std::string& text, const std::string& file, Build
   try {
     SceneBuilder builder(file);
     build(builder, json);
-  } catch (const SceneError&) {
-  }
+  } catch (const SceneError&) {}
   world.SwapBuildingScene(previous);
   world.DestroySceneNow(handle);
 }

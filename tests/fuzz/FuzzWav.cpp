@@ -7,7 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gc::fuzz::TheWorld();
   try {
     gc::WavReader::Parse(gc::fuzz::Bytes(data, size), "fuzz.wav", "fuzz");
-  } catch (const gc::AudioContentError&) {
-  }
+  } catch (const gc::AudioContentError&) {}
   return 0;
 }

@@ -25,11 +25,10 @@ std::vector<const RenderCamera*> CamerasToDraw(const std::vector<RenderCamera>& 
   std::vector<const RenderCamera*> shown;
   for (size_t i = 0; i < order.size(); ++i) {
     Rect px = order[i]->PixelRect(screenWidth, screenHeight);
-    bool clearedOver = std::any_of(order.begin() + static_cast<std::ptrdiff_t>(i) + 1, order.end(),
-                                   [&](const RenderCamera* later) {
-                                     return ClearsColour(*later) &&
-                                            Covers(later->PixelRect(screenWidth, screenHeight), px);
-                                   });
+    bool clearedOver =
+        std::any_of(order.begin() + static_cast<std::ptrdiff_t>(i) + 1, order.end(), [&](const RenderCamera* later) {
+          return ClearsColour(*later) && Covers(later->PixelRect(screenWidth, screenHeight), px);
+        });
     if (!clearedOver) shown.push_back(order[i]);
   }
   return shown;

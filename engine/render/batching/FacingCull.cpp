@@ -10,7 +10,8 @@ bool CanFace(const MeshShape::FacingGroup& group, const Matrix4x4& model, const 
   // Normals go through the inverse transpose, so a squashed box keeps its faces' directions.
   Vector3 n;
   for (int col = 0; col < 3; ++col)
-    n[col] = group.normal.x * inverse.At(0, col) + group.normal.y * inverse.At(1, col) + group.normal.z * inverse.At(2, col);
+    n[col] =
+        group.normal.x * inverse.At(0, col) + group.normal.y * inverse.At(1, col) + group.normal.z * inverse.At(2, col);
   n = n.normalized();
   // A face seen exactly edge-on is kept: it may still cover a pixel's edge.
   constexpr float kEdgeOn = 1e-4f;

@@ -23,8 +23,8 @@ Frustum::Frustum(const Matrix4x4& vp) {
 
 bool Frustum::Intersects(const Bounds& b) const {
   for (const Plane& p : planes_) {
-    float r = b.extents.x * std::fabs(p.normal.x) + b.extents.y * std::fabs(p.normal.y) +
-              b.extents.z * std::fabs(p.normal.z);
+    float r =
+        b.extents.x * std::fabs(p.normal.x) + b.extents.y * std::fabs(p.normal.y) + b.extents.z * std::fabs(p.normal.z);
     if (Vector3::Dot(p.normal, b.center) + p.d < -r) return false;
   }
   return true;

@@ -6,9 +6,9 @@ namespace gc {
 struct InstanceData {
   float model[16];
   float color[4];
-  float emission[4];  // rgb glow; w is kUnlit for surfaces that ignore the lights
+  float emission[4];     // rgb glow; w is kUnlit for surfaces that ignore the lights
   float uvTransform[4];  // scale xy, offset zw
-  float lights[4];  // indices into the view's light table, -1 for none
+  float lights[4];       // indices into the view's light table, -1 for none
 
   static constexpr float kUnlit = 1.0f;
 };

@@ -83,9 +83,12 @@ int WholeSideOf(const Face& face, Vector3 lo, Vector3 hi) {
     for (int other = 0; other < 3; ++other) {
       if (other == axis) continue;
       float v = c[other];
-      if (v == lo[other]) ++ends[other][0];
-      else if (v == hi[other]) ++ends[other][1];
-      else return -1;
+      if (v == lo[other])
+        ++ends[other][0];
+      else if (v == hi[other])
+        ++ends[other][1];
+      else
+        return -1;
     }
   }
   for (int other = 0; other < 3; ++other)
@@ -116,7 +119,8 @@ bool MakeBox(const std::vector<uint32_t>& members, MeshShape& shape) {
   box.faceCount = static_cast<uint8_t>(members.size());
   for (size_t i = 0; i < members.size(); ++i) {
     const Face& face = faces[members[i]];
-    shape.boxFaces.push_back({face.firstIndex, static_cast<uint8_t>(face.indexCount()), static_cast<uint8_t>(sides[i])});
+    shape.boxFaces.push_back(
+        {face.firstIndex, static_cast<uint8_t>(face.indexCount()), static_cast<uint8_t>(sides[i])});
   }
   shape.boxes.push_back(box);
   return true;

@@ -44,7 +44,7 @@ struct ViewBatches {
   std::vector<RenderBatch> opaque;
   std::vector<RenderBatch> transparent;  // far to near
   std::vector<InstanceData> instances;
-  std::vector<RenderLight> lights;  // the point and spot lights instances refer to
+  std::vector<RenderLight> lights;       // the point and spot lights instances refer to
   std::vector<uint32_t> visibleIndices;  // of batches whose hidden faces were culled
   int visibleItems = 0;
   int triangles = 0;

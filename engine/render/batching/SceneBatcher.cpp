@@ -24,7 +24,9 @@ bool Mirrors(const Matrix4x4& m) {
   return Vector3::Dot(Vector3::Cross(c0, c1), c2) < 0.0f;
 }
 
-bool Glows(const Material& m) { return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0; }
+bool Glows(const Material& m) {
+  return m.unlit || m.emissionColor.r > 0 || m.emissionColor.g > 0 || m.emissionColor.b > 0;
+}
 
 float Sqr(float v) { return v * v; }
 
@@ -82,9 +84,7 @@ bool Drawable(const DrawItem& item, uint32_t cullingMask) {
 }
 
 // Whether it casts the sun's shadow: only opaque surfaces do.
-bool CastsShadow(const DrawItem& item) {
-  return item.castShadows && ModeOf(MaterialOf(item)) == RenderMode::Opaque;
-}
+bool CastsShadow(const DrawItem& item) { return item.castShadows && ModeOf(MaterialOf(item)) == RenderMode::Opaque; }
 }  // namespace
 
 void SceneBatcher::BeginFrame(const std::vector<DrawItem>& items) {
@@ -103,18 +103,18 @@ float SceneBatcher::ShadowReach(const RenderLight* sun, const RenderEnvironment&
 
 float SceneBatcher::FogFreeDepth(const RenderEnvironment& environment) {
   switch (environment.fogMode) {
-    case FogMode::Off:
-      return std::numeric_limits<float>::infinity();
-    case FogMode::Linear:
-      return std::min(environment.fogStartDistance, environment.fogEndDistance);
-    default:
-      return -std::numeric_limits<float>::infinity();  // exponential fog thickens from the eye on
+    case FogMode::Off: return std::numeric_limits<float>::infinity();
+    case FogMode::Linear: return std::min(environment.fogStartDistance, environment.fogEndDistance);
+    default: return -std::numeric_limits<float>::infinity();  // exponential fog thickens from the eye on
   }
 }
 
 SceneBatcher::CameraView::CameraView(const RenderCamera& camera, int screenWidth, int screenHeight, float reach)
-    : View{camera.ViewProjection(screenWidth, screenHeight), camera.position, camera.rotation * Vector3::forward(),
-           camera.cullingMask, {}},
+    : View{camera.ViewProjection(screenWidth, screenHeight),
+           camera.position,
+           camera.rotation * Vector3::forward(),
+           camera.cullingMask,
+           {}},
       shadowReach(reach) {
   Rect px = camera.PixelRect(screenWidth, screenHeight);
   detail = DetailOf(camera, px.height, kDetailPixels);
@@ -230,8 +230,8 @@ void SceneBatcher::Emit(const SortEntry& e, bool shadow, ViewBatches& out) const
   auto& batches = SortKey::kMode.Get(e.key) == static_cast<uint64_t>(RenderMode::Opaque) ? out.opaque : out.transparent;
   auto same = [&](const RenderBatch& b) { return b.mesh == e.mesh && b.texture == e.texture && b.key == e.key; };
   if (batches.empty() || !same(batches.back()))
-    batches.push_back({e.mesh, e.texture, e.key, 0, static_cast<uint32_t>(out.instances.size()), 0, e.depth,
-                       bounds_[e.index]});
+    batches.push_back(
+        {e.mesh, e.texture, e.key, 0, static_cast<uint32_t>(out.instances.size()), 0, e.depth, bounds_[e.index]});
   batches.back().instanceCount++;
   batches.back().bounds.Encapsulate(bounds_[e.index]);
   out.triangles += e.mesh->triangleCount();
@@ -298,8 +298,10 @@ const Mesh* SceneBatcher::VisibleLevel(size_t i, const View& view, const Frustum
 void SceneBatcher::AddCaster(size_t i, const Mesh& mesh, const ShadowView& view, ViewBatches& out) {
   const Bounds& b = bounds_[i];
   if (b.max().y > view.lowestReceiver) {
-    if (out.casterCount++ == 0) out.casters = b;
-    else out.casters.Encapsulate(b);
+    if (out.casterCount++ == 0)
+      out.casters = b;
+    else
+      out.casters.Encapsulate(b);
   }
   uint64_t key = SortKey::kMesh.Put(mesh.id()) | SortKey::Flag(SortKey::kMirrored, Mirrors((*items_)[i].localToWorld));
   opaque_.push_back({&mesh, nullptr, key, Vector3::Dot(b.center - view.eye, view.forward), static_cast<uint32_t>(i)});
@@ -317,8 +319,10 @@ void SceneBatcher::AddSeen(size_t i, const Mesh& mesh, const CameraView& view, V
   bool shadowed = item.receiveShadows && span.nearest <= view.shadowReach &&
                   (!view.shadowCoverage || view.shadowCoverage->MayShadow(b));
   if (shadowed) {
-    if (out.receiverCount++ == 0) out.receivers = b;
-    else out.receivers.Encapsulate(b);
+    if (out.receiverCount++ == 0)
+      out.receivers = b;
+    else
+      out.receivers.Encapsulate(b);
   }
   float pixelSpan = view.detail.pixelSize + view.detail.pixelSizePerDepth * std::max(span.nearest, 0.0f);
   bool textureAsColour =
@@ -333,7 +337,8 @@ void SceneBatcher::AddSeen(size_t i, const Mesh& mesh, const CameraView& view, V
                  SortKey::Flag(SortKey::kFogged, span.farthest > view.fogFreeDepth) |
                  SortKey::Flag(SortKey::kFlatBelowEye, mode == RenderMode::Opaque && FlatBelowEye(b, view.eye));
   float depth = Vector3::Dot(b.center - view.eye, view.forward);
-  (mode == RenderMode::Opaque ? opaque_ : transparent_).push_back({&mesh, texture, key, depth, static_cast<uint32_t>(i)});
+  (mode == RenderMode::Opaque ? opaque_ : transparent_)
+      .push_back({&mesh, texture, key, depth, static_cast<uint32_t>(i)});
 }
 
 void SceneBatcher::Sort(ViewBatches& out, bool shadow) {
@@ -402,16 +407,16 @@ void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, const MeshSha
   byDepth_.clear();
   for (const MeshShape::Box& box : shape.boxes)
     byDepth_.push_back({Vector3::Dot(box.bounds.center - eye, forward), &box});
-  std::sort(byDepth_.begin(), byDepth_.end(), [](const BoxByDepth& a, const BoxByDepth& b) { return a.depth < b.depth; });
+  std::sort(byDepth_.begin(), byDepth_.end(),
+            [](const BoxByDepth& a, const BoxByDepth& b) { return a.depth < b.depth; });
   for (const BoxByDepth& entry : byDepth_) {
     const MeshShape::Box& box = *entry.box;
     Vector3 lo = box.bounds.min(), hi = box.bounds.max();
     // The rasteriser draws the faces on the sides the eye is past: together they cover the box's
     // outline unless one of them is missing.
-    const bool past[6] = {eye.x > hi.x, eye.x < lo.x, eye.y > hi.y, eye.y < lo.y, eye.z > hi.z, eye.z < lo.z};
+    const bool past[6] = {eye.x > hi.x, eye.x<lo.x, eye.y> hi.y, eye.y<lo.y, eye.z> hi.z, eye.z < lo.z};
     bool seesInside = false;
-    for (int side = 0; side < 6; ++side)
-      seesInside = seesInside || (past[side] && !(box.sides & (1u << side)));
+    for (int side = 0; side < 6; ++side) seesInside = seesInside || (past[side] && !(box.sides & (1u << side)));
     if (test) {
       ++boxesTested_;
       if (occlusion_.TestAndAdd(lo, hi, eye, !seesInside)) {
@@ -436,7 +441,8 @@ void SceneBatcher::SendBoxFaces(const CameraView& view, bool test, const MeshSha
   // Those turned from the sun last, so they can be drawn without sampling its shadow.
   out.visibleIndices.insert(out.visibleIndices.end(), awayFromSun_.begin(), awayFromSun_.end());
   batch.awayFromSunIndexCount = static_cast<uint32_t>(awayFromSun_.size());
-  batch.visibleIndexCount = static_cast<uint32_t>(out.visibleIndices.size()) - static_cast<uint32_t>(batch.firstVisibleIndex);
+  batch.visibleIndexCount =
+      static_cast<uint32_t>(out.visibleIndices.size()) - static_cast<uint32_t>(batch.firstVisibleIndex);
   out.triangles -= mesh.triangleCount() - static_cast<int>(batch.visibleIndexCount / 3);
 }
 

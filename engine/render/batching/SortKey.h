@@ -49,8 +49,8 @@ static_assert((SortKey::kFlatBelowEye.mask() | SortKey::kMode.mask() | SortKey::
                SortKey::kShadowed.mask() | SortKey::kPointLit.mask() | SortKey::kFogged.mask() |
                SortKey::kMirrored.mask() | SortKey::kTexture.mask() | SortKey::kMesh.mask()) == ~0ull);
 static_assert(SortKey::kFlatBelowEye.bits + SortKey::kMode.bits + SortKey::kGlow.bits + SortKey::kShadowed.bits +
-                  SortKey::kPointLit.bits + SortKey::kFogged.bits + SortKey::kMirrored.bits +
-                  SortKey::kTexture.bits + SortKey::kMesh.bits ==
+                  SortKey::kPointLit.bits + SortKey::kFogged.bits + SortKey::kMirrored.bits + SortKey::kTexture.bits +
+                  SortKey::kMesh.bits ==
               64);
 
 }  // namespace gc

@@ -6,8 +6,8 @@ namespace gc {
 
 // One animation layer as the animator last evaluated it.
 struct PoseLayer {
-  std::string state;           // "Idle", "Run", "Punch", "RifleIdle" ...
-  float normalizedTime = 0.0f; // cycles through the state; the whole part counts loops
+  std::string state;            // "Idle", "Run", "Punch", "RifleIdle" ...
+  float normalizedTime = 0.0f;  // cycles through the state; the whole part counts loops
   float weight = 1.0f;
 };
 

@@ -63,8 +63,10 @@ CharacterRig::Result CharacterRig::Evaluate(const RigAngles& a) {
     J elbow = side == 0 ? J::LeftElbow : J::RightElbow;
     Matrix4x4 shoulder = spine * Move(sign * kShoulderWidth, kSpine - 0.05f, 0) * Rot(a[pitch], 0, a[roll]);
     forearms[side] = shoulder * Move(0, -kUpperArm, 0) * Rot(a[elbow], 0, 0);
-    r.parts[side == 0 ? LeftUpperArm : RightUpperArm] = shoulder * Move(0, -kUpperArm * 0.5f, 0) * Box(0.12f, kUpperArm, 0.12f);
-    r.parts[side == 0 ? LeftForearm : RightForearm] = forearms[side] * Move(0, -kForearm * 0.5f, 0) * Box(0.10f, kForearm, 0.10f);
+    r.parts[side == 0 ? LeftUpperArm : RightUpperArm] =
+        shoulder * Move(0, -kUpperArm * 0.5f, 0) * Box(0.12f, kUpperArm, 0.12f);
+    r.parts[side == 0 ? LeftForearm : RightForearm] =
+        forearms[side] * Move(0, -kForearm * 0.5f, 0) * Box(0.10f, kForearm, 0.10f);
 
     J hip = side == 0 ? J::LeftHipPitch : J::RightHipPitch;
     J hipRoll = side == 0 ? J::LeftHipRoll : J::RightHipRoll;

@@ -19,9 +19,19 @@ inline constexpr int kBodySlotCount = 4;
 class CharacterRig {
  public:
   enum Part {
-    Pelvis, Torso, Head,
-    LeftUpperArm, LeftForearm, RightUpperArm, RightForearm,
-    LeftThigh, LeftShin, LeftFoot, RightThigh, RightShin, RightFoot,
+    Pelvis,
+    Torso,
+    Head,
+    LeftUpperArm,
+    LeftForearm,
+    RightUpperArm,
+    RightForearm,
+    LeftThigh,
+    LeftShin,
+    LeftFoot,
+    RightThigh,
+    RightShin,
+    RightFoot,
     PartCount
   };
 

@@ -8,13 +8,27 @@ namespace gc {
 // swings a hanging limb backwards or leans the body forwards; a positive roll swings a
 // hanging limb towards the character's right.
 enum class Joint : uint8_t {
-  RootPitch, RootYaw, RootRoll, RootLift,
-  SpinePitch, SpineYaw, SpineRoll,
-  HeadPitch, HeadYaw,
-  LeftShoulderPitch, LeftShoulderRoll, LeftElbow,
-  RightShoulderPitch, RightShoulderRoll, RightElbow,
-  LeftHipPitch, LeftHipRoll, LeftKnee,
-  RightHipPitch, RightHipRoll, RightKnee,
+  RootPitch,
+  RootYaw,
+  RootRoll,
+  RootLift,
+  SpinePitch,
+  SpineYaw,
+  SpineRoll,
+  HeadPitch,
+  HeadYaw,
+  LeftShoulderPitch,
+  LeftShoulderRoll,
+  LeftElbow,
+  RightShoulderPitch,
+  RightShoulderRoll,
+  RightElbow,
+  LeftHipPitch,
+  LeftHipRoll,
+  LeftKnee,
+  RightHipPitch,
+  RightHipRoll,
+  RightKnee,
   Count
 };
 

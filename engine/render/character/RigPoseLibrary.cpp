@@ -84,19 +84,32 @@ RigAngles Gait(float t, float legSwing, float kneeLift, float armSwing, float el
 RigStateName RigPoseLibrary::Classify(std::string_view stateName) {
   std::vector<std::string> n = Words(stateName);
   RigStateName out;
-  if (Has(n, {"pistol", "handgun"})) out.hold = RigState::HoldPistol;
-  else if (Has(n, {"heavy", "bazooka", "minigun", "rocket", "rpg"})) out.hold = RigState::HoldHeavy;
-  else if (Has(n, {"rifle", "ak47", "shotgun", "sniper", "machinegun"})) out.hold = RigState::HoldRifle;
-  if (Has(n, {"die", "dying", "death", "dead"})) out.motion = RigState::Die;
-  else if (Has(n, {"roll"})) out.motion = RigState::Roll;
-  else if (Has(n, {"kick"})) out.motion = RigState::Kick;
-  else if (Has(n, {"punch", "melee"})) out.motion = RigState::Punch;
-  else if (Has(n, {"shoot", "fire", "firing", "aim"})) out.motion = RigState::Shoot;
-  else if (Has(n, {"fly", "jetpack"})) out.motion = RigState::Fly;
-  else if (Has(n, {"jump", "fall"})) out.motion = RigState::Jump;
-  else if (Has(n, {"run", "sprint"})) out.motion = RigState::Run;
-  else if (Has(n, {"walk"})) out.motion = RigState::Walk;
-  else if (Has(n, {"idle", "stand"})) out.motion = RigState::Idle;
+  if (Has(n, {"pistol", "handgun"}))
+    out.hold = RigState::HoldPistol;
+  else if (Has(n, {"heavy", "bazooka", "minigun", "rocket", "rpg"}))
+    out.hold = RigState::HoldHeavy;
+  else if (Has(n, {"rifle", "ak47", "shotgun", "sniper", "machinegun"}))
+    out.hold = RigState::HoldRifle;
+  if (Has(n, {"die", "dying", "death", "dead"}))
+    out.motion = RigState::Die;
+  else if (Has(n, {"roll"}))
+    out.motion = RigState::Roll;
+  else if (Has(n, {"kick"}))
+    out.motion = RigState::Kick;
+  else if (Has(n, {"punch", "melee"}))
+    out.motion = RigState::Punch;
+  else if (Has(n, {"shoot", "fire", "firing", "aim"}))
+    out.motion = RigState::Shoot;
+  else if (Has(n, {"fly", "jetpack"}))
+    out.motion = RigState::Fly;
+  else if (Has(n, {"jump", "fall"}))
+    out.motion = RigState::Jump;
+  else if (Has(n, {"run", "sprint"}))
+    out.motion = RigState::Run;
+  else if (Has(n, {"walk"}))
+    out.motion = RigState::Walk;
+  else if (Has(n, {"idle", "stand"}))
+    out.motion = RigState::Idle;
   else if (out.hold) {
     out.motion = *out.hold;
     out.hold.reset();

@@ -53,7 +53,9 @@ RenderCamera Camera::ToRenderCamera() const {
   return c;
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(ToRenderCamera().PixelRect(Screen::width(), Screen::height()).width); }
+int Camera::pixelWidth() const {
+  return static_cast<int>(ToRenderCamera().PixelRect(Screen::width(), Screen::height()).width);
+}
 int Camera::pixelHeight() const {
   return static_cast<int>(ToRenderCamera().PixelRect(Screen::width(), Screen::height()).height);
 }

@@ -17,7 +17,8 @@ template <>
 struct EnumNames<ParticleStopAction> {
   static const std::vector<std::pair<std::string, ParticleStopAction>>& Get() {
     static const std::vector<std::pair<std::string, ParticleStopAction>> names = {
-        {"None", ParticleStopAction::None}, {"Disable", ParticleStopAction::Disable},
+        {"None", ParticleStopAction::None},
+        {"Disable", ParticleStopAction::Disable},
         {"Destroy", ParticleStopAction::Destroy}};
     return names;
   }
@@ -113,14 +114,14 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::Raycast(Vector3 from, Vector3 to, ParticleHit& hit) {
   auto* slot = World::current().FindService<ParticleCollidersSlot>();
   ParticleContact found;
-  if (!slot || !slot->colliders ||
-      !slot->colliders->Linecast(from, to, static_cast<uint32_t>(collidesWith), found))
+  if (!slot || !slot->colliders || !slot->colliders->Linecast(from, to, static_cast<uint32_t>(collidesWith), found))
     return false;
   hit.point = found.point;
   hit.normal = found.normal;
   if (found.object) {
     GameObject* other = found.object;
-    bool known = std::any_of(hits_.begin(), hits_.end(), [other](const Ref<GameObject>& h) { return h.get() == other; });
+    bool known =
+        std::any_of(hits_.begin(), hits_.end(), [other](const Ref<GameObject>& h) { return h.get() == other; });
     if (!known) hits_.push_back(other);
   }
   return true;
@@ -140,10 +141,12 @@ void ParticleSystem::SendCollisions() {
   hits.swap(hits_);
   for (const Ref<GameObject>& hit : hits) {
     for (Script* s : hit.get() ? hit->GetComponents<Script>() : std::vector<Script*>{})
-      if (self && s->isActiveAndEnabled()) s->SafeCall("OnParticleCollision", [&] { s->OnParticleCollision(self.get()); });
+      if (self && s->isActiveAndEnabled())
+        s->SafeCall("OnParticleCollision", [&] { s->OnParticleCollision(self.get()); });
     if (!self || !hit) continue;
     for (Script* s : self->GetComponents<Script>())
-      if (hit && s->isActiveAndEnabled()) s->SafeCall("OnParticleCollision", [&] { s->OnParticleCollision(hit.get()); });
+      if (hit && s->isActiveAndEnabled())
+        s->SafeCall("OnParticleCollision", [&] { s->OnParticleCollision(hit.get()); });
   }
 }
 

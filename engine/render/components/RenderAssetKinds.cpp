@@ -10,7 +10,8 @@ namespace {
 
 std::shared_ptr<Mesh> LoadMesh(const std::string& name) {
   auto type = PrimitiveMesh::Parse(name);
-  if (!type) throw AssetError("no mesh named \"" + name + "\" (primitives: Cube, Sphere, Capsule, Cylinder, Plane, Quad)");
+  if (!type)
+    throw AssetError("no mesh named \"" + name + "\" (primitives: Cube, Sphere, Capsule, Cylinder, Plane, Quad)");
   return PrimitiveMesh::Get(*type);
 }
 

@@ -13,8 +13,10 @@ template <>
 struct EnumNames<CameraClearFlags> {
   static const std::vector<std::pair<std::string, CameraClearFlags>>& Get() {
     static const std::vector<std::pair<std::string, CameraClearFlags>> names = {
-        {"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
-        {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}};
+        {"Skybox", CameraClearFlags::Skybox},
+        {"SolidColor", CameraClearFlags::SolidColor},
+        {"Depth", CameraClearFlags::Depth},
+        {"Nothing", CameraClearFlags::Nothing}};
     return names;
   }
 };
@@ -50,7 +52,9 @@ template <>
 struct EnumNames<FogMode> {
   static const std::vector<std::pair<std::string, FogMode>>& Get() {
     static const std::vector<std::pair<std::string, FogMode>> names = {
-        {"Off", FogMode::Off}, {"Linear", FogMode::Linear}, {"Exponential", FogMode::Exponential},
+        {"Off", FogMode::Off},
+        {"Linear", FogMode::Linear},
+        {"Exponential", FogMode::Exponential},
         {"ExponentialSquared", FogMode::ExponentialSquared}};
     return names;
   }

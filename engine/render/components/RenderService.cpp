@@ -37,7 +37,8 @@ void RenderService::Remove(RenderSettings* s) { Erase(settings_, s); }
 
 int RenderService::AddOverlayDrawer(int order, OverlayDrawer drawer) {
   drawers_.push_back({nextDrawerId_, order, std::move(drawer)});
-  std::stable_sort(drawers_.begin(), drawers_.end(), [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
+  std::stable_sort(drawers_.begin(), drawers_.end(),
+                   [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
   return nextDrawerId_++;
 }
 

@@ -31,8 +31,9 @@ bool HasExtension(const char* list, const char* name) {
 EGLDisplay OpenDisplay(bool& surfaceless) {
   const char* client = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
   surfaceless = HasExtension(client, "EGL_MESA_platform_surfaceless");
-  EGLDisplay display = surfaceless ? eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
-                                   : eglGetDisplay(EGL_DEFAULT_DISPLAY);
+  EGLDisplay display = surfaceless
+                           ? eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
+                           : eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display == EGL_NO_DISPLAY) throw GraphicsError("Offscreen rendering: no EGL display (" + EglError() + ")");
   EGLint major = 0, minor = 0;
   if (!eglInitialize(display, &major, &minor))
@@ -45,7 +46,8 @@ OffscreenContext::OffscreenContext(int width, int height) : width_(width), heigh
   bool surfaceless = false;
   EGLDisplay display = OpenDisplay(surfaceless);
   display_ = display;
-  if (!eglBindAPI(EGL_OPENGL_API)) throw GraphicsError("Offscreen rendering: EGL has no desktop OpenGL (" + EglError() + ")");
+  if (!eglBindAPI(EGL_OPENGL_API))
+    throw GraphicsError("Offscreen rendering: EGL has no desktop OpenGL (" + EglError() + ")");
   const EGLint configAttribs[] = {EGL_SURFACE_TYPE, surfaceless ? 0 : EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
                                   EGL_OPENGL_BIT, EGL_NONE};
   EGLConfig config = nullptr;
@@ -54,8 +56,9 @@ OffscreenContext::OffscreenContext(int width, int height) : width_(width), heigh
     eglTerminate(display);
     throw GraphicsError("Offscreen rendering: EGL offers no OpenGL configuration (" + EglError() + ")");
   }
-  const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                   EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  const EGLint contextAttribs[] = {
+      EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
   if (context == EGL_NO_CONTEXT) {
     std::string error = EglError();

@@ -164,7 +164,7 @@ void WindowContext::Translate(const SDL_Event& e, const EventHandler& handler) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      out.type = e.type == SDL_FINGERDOWN   ? WindowEventType::TouchDown
+      out.type = e.type == SDL_FINGERDOWN ? WindowEventType::TouchDown
                  : e.type == SDL_FINGERUP ? WindowEventType::TouchUp
                                           : WindowEventType::TouchMove;
       out.fingerId = static_cast<int64_t>(e.tfinger.fingerId);

@@ -7,11 +7,26 @@
 namespace gc {
 
 enum class WindowEventType {
-  KeyDown, KeyUp, TextInput,
-  MouseMove, MouseDown, MouseUp, MouseWheel,
-  TouchDown, TouchMove, TouchUp,
-  ControllerAdded, ControllerRemoved, ControllerButtonDown, ControllerButtonUp, ControllerAxis,
-  Resized, FocusLost, FocusGained, Minimized, Restored,
+  KeyDown,
+  KeyUp,
+  TextInput,
+  MouseMove,
+  MouseDown,
+  MouseUp,
+  MouseWheel,
+  TouchDown,
+  TouchMove,
+  TouchUp,
+  ControllerAdded,
+  ControllerRemoved,
+  ControllerButtonDown,
+  ControllerButtonUp,
+  ControllerAxis,
+  Resized,
+  FocusLost,
+  FocusGained,
+  Minimized,
+  Restored,
   CloseRequested
 };
 
@@ -28,12 +43,12 @@ struct WindowEvent {
   Vector2 delta;        // mouse motion, wheel steps, touch motion
   int button = 0;       // mouse: 0 left, 1 right, 2 middle, 3 and 4 side
   int64_t fingerId = 0;
-  int controller = 0;   // which pad, from 0
+  int controller = 0;  // which pad, from 0
   // Controller buttons "a" "b" "x" "y" "back" "guide" "start" "leftstick" "rightstick"
   // "leftshoulder" "rightshoulder" "dpup" "dpdown" "dpleft" "dpright"; axes "leftx" "lefty"
   // "rightx" "righty" "lefttrigger" "righttrigger".
   std::string control;
-  float value = 0.0f;  // axis: sticks -1..1 with up and right positive, triggers 0..1
+  float value = 0.0f;         // axis: sticks -1..1 with up and right positive, triggers 0..1
   int width = 0, height = 0;  // Resized: the new drawable size
 };
 

@@ -33,9 +33,7 @@ void Overlay::Clear() {
   clips_.clear();
 }
 
-void Overlay::PushClip(Rect rect) {
-  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
-}
+void Overlay::PushClip(Rect rect) { clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect)); }
 
 void Overlay::PopClip() {
   if (!clips_.empty()) clips_.pop_back();

@@ -14,8 +14,8 @@ struct RenderLight {
   Quaternion rotation;
   Color color = Color::white();
   float intensity = 1.0f;
-  float range = 10.0f;      // point and spot
-  float spotAngle = 30.0f;  // full cone angle, degrees
+  float range = 10.0f;                        // point and spot
+  float spotAngle = 30.0f;                    // full cone angle, degrees
   LightShadows shadows = LightShadows::None;  // directional lights only
   float shadowStrength = 1.0f;
   uint32_t cullingMask = 0xffffffffu;

@@ -81,8 +81,10 @@ int GLOverlayPass::Draw(const Overlay& overlay, GLResourceCache& cache, int widt
     }
     bool blend = !plain || !Opaque(overlay, c);
     if (blend != blending) {
-      if (blend) glEnable(GL_BLEND);
-      else glDisable(GL_BLEND);
+      if (blend)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
       blending = blend;
     }
     if (!plain) glBindTexture(GL_TEXTURE_2D, cache.TextureObject(c.texture));

@@ -148,9 +148,9 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
     // The lookup's offset and a texel either side of a shadow's edge, as the coverage grid allows.
     if (profile_.splitByShadowRows())
       pass.shadowRows = shadowView_.casterCount == 0
-                          ? ScreenRows{px.y, px.y}
-                          : ShadowRows(shadowView_.casters, sun->direction(), view_.receivers.min().y,
-                                       texel * (ShadowFit::kNormalOffsetTexels + 2.0f), pass.viewProjection, px);
+                            ? ScreenRows{px.y, px.y}
+                            : ShadowRows(shadowView_.casters, sun->direction(), view_.receivers.min().y,
+                                         texel * (ShadowFit::kNormalOffsetTexels + 2.0f), pass.viewProjection, px);
   }
   pass.features |= static_cast<unsigned>(env.fogMode) << GLSceneProgram::FogShift;
 
@@ -382,7 +382,7 @@ int GLRenderer::DrawBatches(const ViewBatches& view, const std::vector<RenderBat
     glBindTexture(GL_TEXTURE_2D, cache_->TextureObject(b.texture));
     draws += DrawLitBatch(view, b, *pass, from, current);
     profile_.Sent(b.firstVisibleIndex >= 0 ? static_cast<int>(b.visibleIndexCount / 3)
-                                                  : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
+                                           : b.mesh->triangleCount() * static_cast<int>(b.instanceCount));
   }
   glFrontFace(GL_CW);
   return draws;

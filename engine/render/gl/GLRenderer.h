@@ -98,8 +98,8 @@ class GLRenderer final : public RenderServer {
   // One instance of a mesh, leaving out its groups of faces that all turn away from the view.
   // Given the sun, only the groups that turn towards it (sunward) or all away from it; returns
   // whether it drew any.
-  bool DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,
-                  const Viewpoint* sun = nullptr, bool sunward = true);
+  bool DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from, const Viewpoint* sun = nullptr,
+                  bool sunward = true);
   void SetBlend(RenderMode mode);
 
   GraphicsContext& context_;
@@ -109,10 +109,10 @@ class GLRenderer final : public RenderServer {
   std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
-  GLShadowMap sampledMaps_[2];  // what the camera samples, every caster: each in turn
-  int sampledMap_ = 0;          // the one drawn last
+  GLShadowMap sampledMaps_[2];       // what the camera samples, every caster: each in turn
+  int sampledMap_ = 0;               // the one drawn last
   bool sampledMapInFlight_ = false;  // drawn into since the rasteriser last finished
-  GLShadowMap stillShadowMap_;  // what stands still, drawn again only when it changes
+  GLShadowMap stillShadowMap_;       // what stands still, drawn again only when it changes
   ShadowCasterCache shadowCache_;
   ShadowCoverage shadowCoverage_;  // where the camera's receivers can be in shadow
   ViewBatches stillCasters_, movingCasters_;
@@ -123,7 +123,7 @@ class GLRenderer final : public RenderServer {
   ViewBatches view_, shadowView_;
   unsigned instanceBuffer_ = 0;
   unsigned visibleIndexBuffer_ = 0;  // the faces left of meshes whose hidden faces were culled
-  bool framePending_ = false;  // drawn and not yet shown
+  bool framePending_ = false;        // drawn and not yet shown
   RenderStats stats_;
 };
 

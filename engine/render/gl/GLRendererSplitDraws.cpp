@@ -82,8 +82,8 @@ void GLRenderer::ScissorRows(const Rect& viewport, const ScreenRows& rows) {
             static_cast<GLsizei>(rows.top - rows.bottom));
 }
 
-bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from,
-                            const Viewpoint* sun, bool sunward) {
+bool GLRenderer::DrawFacing(const Mesh& mesh, const InstanceData& instance, const Viewpoint& from, const Viewpoint* sun,
+                            bool sunward) {
   const auto& groups = batcher_.shapes().Get(mesh).facingGroups;
   if (groups.empty()) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);

@@ -32,12 +32,23 @@ GLSceneProgram::GLSceneProgram(unsigned features)
       program_(std::make_unique<GLProgram>("scene", ShaderCode::kSceneVertex, ShaderCode::kSceneFragment,
                                            Defines(features))) {
   const GLProgram& p = *program_;
-  uniforms_ = {p.Uniform("u_viewProj"),      p.Uniform("u_eye"),           p.Uniform("u_eyeForward"),
-               p.Uniform("u_shadowMatrix"),  p.Uniform("u_shadowNormalOffset"), p.Uniform("u_fog"),
-               p.Uniform("u_mainTex"),       p.Uniform("u_shadowMap"),     p.Uniform("u_sunDirection"),
-               p.Uniform("u_sunColor"),      p.Uniform("u_shadowStrength"), p.Uniform("u_ambientSky"),
-               p.Uniform("u_ambientGround"), p.Uniform("u_fogColor"),      p.Uniform("u_lightPosRange"),
-               p.Uniform("u_lightColor"),    p.Uniform("u_lightSpot")};
+  uniforms_ = {p.Uniform("u_viewProj"),
+               p.Uniform("u_eye"),
+               p.Uniform("u_eyeForward"),
+               p.Uniform("u_shadowMatrix"),
+               p.Uniform("u_shadowNormalOffset"),
+               p.Uniform("u_fog"),
+               p.Uniform("u_mainTex"),
+               p.Uniform("u_shadowMap"),
+               p.Uniform("u_sunDirection"),
+               p.Uniform("u_sunColor"),
+               p.Uniform("u_shadowStrength"),
+               p.Uniform("u_ambientSky"),
+               p.Uniform("u_ambientGround"),
+               p.Uniform("u_fogColor"),
+               p.Uniform("u_lightPosRange"),
+               p.Uniform("u_lightColor"),
+               p.Uniform("u_lightSpot")};
 }
 
 }  // namespace gc

@@ -13,8 +13,16 @@ class GLSceneProgram {
   // two more bits say how many lights a pixel adds up: 1, 2, or (0) all four an instance has.
   // FlatFaces: the mesh's faces are flat (see Mesh::flatFaces), so their light is not blended.
   enum Feature : unsigned {
-    Texture = 1, Shadows = 2, PointLights = 4, FogShift = 3, FogMask = 24, Glow = 32,
-    LightCountShift = 6, LightCountMask = 192, FlatFaces = 256, FeatureCount = 512
+    Texture = 1,
+    Shadows = 2,
+    PointLights = 4,
+    FogShift = 3,
+    FogMask = 24,
+    Glow = 32,
+    LightCountShift = 6,
+    LightCountMask = 192,
+    FlatFaces = 256,
+    FeatureCount = 512
   };
   // The PointLights feature, with its light-count bits, for pixels that add up `lights` lights.
   static unsigned PointLightsFor(int lights);

@@ -38,14 +38,14 @@ struct ParticleSettings {
   float rateOverTime = 10.0f;  // particles per second while emitting
   std::vector<ParticleBurst> bursts;
   ParticleShape shape = ParticleShape::Cone;
-  float shapeAngle = 25.0f;   // cone half angle, degrees, around the emitter's forward
-  float shapeRadius = 0.1f;   // spawn area
+  float shapeAngle = 25.0f;  // cone half angle, degrees, around the emitter's forward
+  float shapeRadius = 0.1f;  // spawn area
   int maxParticles = 1000;
   bool worldSpace = true;  // particles stay where they were born when the emitter moves
   // Collision, through the ray cast the owner supplies.
   bool collision = false;
-  float bounce = 0.3f;       // fraction of speed kept along the normal
-  float lifetimeLoss = 0.0f; // fraction of the whole life taken by each hit (1 kills)
+  float bounce = 0.3f;        // fraction of speed kept along the normal
+  float lifetimeLoss = 0.0f;  // fraction of the whole life taken by each hit (1 kills)
 };
 
 }  // namespace gc

@@ -16,9 +16,7 @@ struct Bounds {
   Vector3 size() const { return extents * 2.0f; }
 
   void Encapsulate(Vector3 p) { *this = FromMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
-  void Encapsulate(const Bounds& b) {
-    *this = FromMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max()));
-  }
+  void Encapsulate(const Bounds& b) { *this = FromMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max())); }
   bool Contains(Vector3 p) const {
     Vector3 d = p - center;
     return std::fabs(d.x) <= extents.x && std::fabs(d.y) <= extents.y && std::fabs(d.z) <= extents.z;

@@ -6,7 +6,7 @@ namespace gc {
 // The six directions of a mesh's axes, in the order +x, -x, +y, -y, +z, -z, and a seventh
 // "facing" for triangles that turn along none of them.
 constexpr int kSlantedFacing = 6;
-inline const Vector3 kFacingAxes[6] = {Vector3::right(), -Vector3::right(), Vector3::up(),
+inline const Vector3 kFacingAxes[6] = {Vector3::right(), -Vector3::right(),  Vector3::up(),
                                        -Vector3::up(),   Vector3::forward(), -Vector3::forward()};
 
 // Which axis a triangle's front faces along, or kSlantedFacing.

@@ -67,7 +67,8 @@ void AppendToFile(void* context, void* data, int size) {
 void Image::SavePng(const std::string& path) const {
   if (empty()) throw std::runtime_error("screenshot '" + path + "': there is no image to write");
   PngFile out{std::fopen(path.c_str(), "wb")};
-  if (!out.file) throw std::runtime_error("screenshot '" + path + "': cannot write the PNG file there: " + std::strerror(errno));
+  if (!out.file)
+    throw std::runtime_error("screenshot '" + path + "': cannot write the PNG file there: " + std::strerror(errno));
   bool encoded = stbi_write_png_to_func(AppendToFile, &out, width_, height_, 4, pixels_.data(), width_ * 4) != 0;
   if (std::fflush(out.file) != 0 && out.error == 0) out.error = errno;
   if (std::fclose(out.file) != 0 && out.error == 0) out.error = errno;

@@ -41,19 +41,26 @@ std::shared_ptr<Material> MaterialFile::Read(const std::string& name, const Json
   auto material = std::make_shared<Material>(name);
   for (const auto& [key, value] : json.items()) {
     try {
-      if (key == "color") ReadInto(value, material->color);
-      else if (key == "emissionColor") ReadInto(value, material->emissionColor);
-      else if (key == "mainTextureOffset") ReadInto(value, material->mainTextureOffset);
-      else if (key == "mainTextureScale") ReadInto(value, material->mainTextureScale);
-      else if (key == "renderMode") ReadInto(value, material->renderMode);
-      else if (key == "unlit") ReadInto(value, material->unlit);
+      if (key == "color")
+        ReadInto(value, material->color);
+      else if (key == "emissionColor")
+        ReadInto(value, material->emissionColor);
+      else if (key == "mainTextureOffset")
+        ReadInto(value, material->mainTextureOffset);
+      else if (key == "mainTextureScale")
+        ReadInto(value, material->mainTextureScale);
+      else if (key == "renderMode")
+        ReadInto(value, material->renderMode);
+      else if (key == "unlit")
+        ReadInto(value, material->unlit);
       else if (key == "mainTexture") {
         std::string path;
         ReadInto(value, path);
         material->mainTexture = TextureLibrary::shared().Load(Content::Path(path));
       } else {
-        throw FieldError("no such material property (color, mainTexture, mainTextureOffset, mainTextureScale, "
-                         "emissionColor, renderMode, unlit)");
+        throw FieldError(
+            "no such material property (color, mainTexture, mainTextureOffset, mainTextureScale, "
+            "emissionColor, renderMode, unlit)");
       }
     } catch (const std::runtime_error& e) {  // a bad value, or a picture named outside the content folder
       throw AssetError(file + ": \"" + key + "\": " + e.what());

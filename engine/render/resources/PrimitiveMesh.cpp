@@ -11,9 +11,8 @@ namespace gc {
 
 namespace {
 
-constexpr std::array<PrimitiveType, 6> kAll = {PrimitiveType::Cube,     PrimitiveType::Sphere,
-                                               PrimitiveType::Capsule,  PrimitiveType::Cylinder,
-                                               PrimitiveType::Plane,    PrimitiveType::Quad};
+constexpr std::array<PrimitiveType, 6> kAll = {PrimitiveType::Cube,     PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                               PrimitiveType::Cylinder, PrimitiveType::Plane,  PrimitiveType::Quad};
 
 std::string Lower(std::string_view text) {
   std::string out;

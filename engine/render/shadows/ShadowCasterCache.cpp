@@ -50,7 +50,8 @@ ShadowTexelRect ShadowCasterCache::ToRedraw(const Matrix4x4& lightViewProjection
     for (uint32_t i = 0; i < b.instanceCount; ++i) current_.insert(KeyOf(b, casters.instances[b.firstInstance + i]));
   ++framesSinceDrawn_;
   ShadowTexelRect whole = ShadowTexelRect::Whole(resolution);
-  if (!valid_ || resolution != resolution_ || std::memcmp(lightViewProjection.m, lightViewProjection_.m, sizeof lightViewProjection.m))
+  if (!valid_ || resolution != resolution_ ||
+      std::memcmp(lightViewProjection.m, lightViewProjection_.m, sizeof lightViewProjection.m))
     return whole;
   ShadowTexelRect departed;
   for (auto at = drawn_.begin(); at != drawn_.end();) {

@@ -40,7 +40,7 @@ class ShadowCasterCache {
   int lastResolution_ = 0;
   int framesSinceDrawn_ = 0;
   std::unordered_map<uint64_t, ShadowTexelRect> drawn_;  // the casters in the still map, and their texels
-  std::unordered_set<uint64_t> previous_;  // every caster of the last frame
+  std::unordered_set<uint64_t> previous_;                // every caster of the last frame
   std::unordered_set<uint64_t> current_;
 };
 

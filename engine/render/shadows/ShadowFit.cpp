@@ -30,7 +30,8 @@ LightBox BoxOf(const Matrix4x4& light, const Vector3* points, int count) {
 }
 
 // Corner i of a box: bit 0 picks x, bit 1 y, bit 2 z; edges join corners one bit apart.
-constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                               {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 // Keeps the part of segment a-b on the inner side (plane·p >= 0) of every plane; false if none.
 bool ClipSegment(const Plane* planes, int count, Vector3& a, Vector3& b) {
@@ -92,8 +93,8 @@ void ShadowFit::SliceCorners(const RenderCamera& camera, float aspect, float dis
   float zFar = std::max(zNear + 0.01f, std::min(camera.farClipPlane, distance));
   for (int i = 0; i < 8; ++i) {
     float z = (i & 4) ? zFar : zNear;
-    float halfHeight = camera.orthographic ? camera.orthographicSize
-                                           : z * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfHeight =
+        camera.orthographic ? camera.orthographicSize : z * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfWidth = halfHeight * aspect;
     corners[i] = {(i & 1) ? halfWidth : -halfWidth, (i & 2) ? halfHeight : -halfHeight, z};
   }
@@ -159,9 +160,8 @@ ShadowFit::Area ShadowFit::Compute(const RenderCamera& camera, float aspect, Qua
   float side = static_cast<float>(texels) * texel;
   // Depth as the whole sphere's: tall casters far up the sun's way still reach the receivers.
   float middle = snapDepth(light.MultiplyPoint3x4(center).z);
-  Matrix4x4 projection =
-      Matrix4x4::Ortho(x0 * texel, x0 * texel + side, y0 * texel, y0 * texel + side,
-                       middle - radius - kDepthStep - kCasterReach, middle + radius + kDepthStep);
+  Matrix4x4 projection = Matrix4x4::Ortho(x0 * texel, x0 * texel + side, y0 * texel, y0 * texel + side,
+                                          middle - radius - kDepthStep - kCasterReach, middle + radius + kDepthStep);
   return {projection * light, texels};
 }
 

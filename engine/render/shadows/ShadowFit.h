@@ -26,8 +26,8 @@ class ShadowFit {
   };
   // The sun's view of the camera's view slice. Texels keep the size a map of mapSize texels
   // over a sphere round the slice would have, and lie on a fixed grid, so that shadows hold
-  // still while the camera moves, and the whole view holds over small moves; the map covers only what of the slice the receivers (the
-  // visible surfaces' bounds, when given) fill, so a view of a few streets needs fewer texels.
+  // still while the camera moves, and the whole view holds over small moves; the map covers only what of the slice the
+  // receivers (the visible surfaces' bounds, when given) fill, so a view of a few streets needs fewer texels.
   static Area Compute(const RenderCamera& camera, float aspect, Quaternion sunRotation, float distance, int mapSize,
                       const Bounds* receivers = nullptr);
   // World size of one shadow-map texel for the same fit.

@@ -24,8 +24,7 @@ struct ViewExtent {
 
   ShadowTexelRect Texels(int resolution) const {
     auto texel = [&](float ndc, float round) {
-      return std::clamp(static_cast<int>(round + (ndc * 0.5f + 0.5f) * static_cast<float>(resolution)), 0,
-                        resolution);
+      return std::clamp(static_cast<int>(round + (ndc * 0.5f + 0.5f) * static_cast<float>(resolution)), 0, resolution);
     };
     ShadowTexelRect r{texel(lo[0], -1.0f), texel(lo[1], -1.0f), texel(hi[0], 2.0f), texel(hi[1], 2.0f)};
     return r.empty() ? ShadowTexelRect{} : r;

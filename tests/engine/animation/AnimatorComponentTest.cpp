@@ -98,7 +98,8 @@ TEST_F(AnimatorComponent, AnEventNoComponentReceivesIsLoggedOnceWithFileAndPath)
       {"name": "Walk", "loop": true, "length": 0.5, "events": [{"time": 0.5, "method": "LeftFoot"}]}]}]})";
   animator->SetController(Controller(graph, "walker"));
   Seconds(2.0);
-  EXPECT_EQ(log.Count("walker: layers[0].states[0].events[0]: no component of \"Character\" has a method \"LeftFoot\""), 1);
+  EXPECT_EQ(log.Count("walker: layers[0].states[0].events[0]: no component of \"Character\" has a method \"LeftFoot\""),
+            1);
 }
 
 TEST_F(AnimatorComponent, StateMotionMovesTheObjectAlongItsForward) {
@@ -157,7 +158,8 @@ TEST_F(AnimatorComponent, SwitchedOffItStopsAndComesBackFromItsDefaults) {
   animator->SetEnabled(false);
   float before = animator->GetCurrentAnimatorStateInfo(1).normalizedTime;
   Seconds(0.2);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, before) << "a disabled animator stands still";
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, before)
+      << "a disabled animator stands still";
   animator->SetEnabled(true);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("CrossPunch"));
 }
@@ -201,7 +203,8 @@ TEST_F(AnimatorComponent, SceneFilesNameControllersAsAssets) {
   EXPECT_FLOAT_EQ(a->speed(), 1.5f);
 
   SceneBuilder bad("bad.json");
-  Json missing = Json::parse(R"({"name": "Ghost", "components": [{"type": "Animator", "controller": "animator:ghost"}]})");
+  Json missing =
+      Json::parse(R"({"name": "Ghost", "components": [{"type": "Animator", "controller": "animator:ghost"}]})");
   try {
     bad.BuildObject(missing, nullptr);
     bad.Finish();

@@ -55,7 +55,8 @@ TEST(AnimatorControllerReader, RefusesBadGraphsNamingFileAndPath) {
       {"\"to\": \"B\"", "\"to\": \"C\"", "broken: layers[0].states[0].transitions[0].to: unknown state \"C\""},
       {"\"parameter\": \"Go\"", "\"parameter\": \"Gone\"",
        "broken: layers[0].states[0].transitions[0].conditions[0].parameter: unknown parameter \"Gone\""},
-      {"\"length\": 1", "\"length\": 1e999", "broken: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+      {"\"length\": 1", "\"length\": 1e999",
+       "broken: not valid JSON: [json.exception.out_of_range.406] number overflow"},
       {"\"length\": 1", "\"lenght\": 1", "broken: layers[0].states[0]: unknown key \"lenght\""},
       {"\"length\": 1", "\"length\": 0", "layers[0].states[0].length: a state's length must be above 0"},
       {"\"name\": \"B\"", "\"name\": \"A\"", "layers[0].states[1].name: state \"A\" is declared twice"},
@@ -68,18 +69,21 @@ TEST(AnimatorControllerReader, RefusesBadGraphsNamingFileAndPath) {
        "conditions[0].equals: expected an integer"},
       {"\"time\": 0.5", "\"time\": 1.5", "layers[0].states[1].events[0].time: an event's normalised time lies in 0..1"},
       {"\"method\": \"Ping\"", "\"method\": \"\"", "events[0].method: empty string"},
-      {"\"name\": \"B\"", "\"name\": \"B\", \"clip\": \"nowhere\"", "layers[0].states[1].clip: unknown clip \"nowhere\""},
+      {"\"name\": \"B\"", "\"name\": \"B\", \"clip\": \"nowhere\"",
+       "layers[0].states[1].clip: unknown clip \"nowhere\""},
       {"\"name\": \"B\"", "\"name\": \"B\", \"terminal\": true, \"transitions\": []",
        "layers[0].states[1].transitions: a terminal state has no transitions"},
       {"\"name\": \"B\"", "\"name\": \"B\", \"blend\": {\"parameter\": \"Go\", \"motions\": []}",
        "blend.parameter: a blend runs over a float parameter"},
-      {"]}]\n}", "], \"anyState\": [{\"to\": \"A\"}]}]\n}", "layers[0].anyState[0]: an Any State transition needs a condition"},
+      {"]}]\n}", "], \"anyState\": [{\"to\": \"A\"}]}]\n}",
+       "layers[0].anyState[0]: an Any State transition needs a condition"},
       {"{\"name\": \"Go\", \"type\": \"bool\"}", "{\"name\": \"Go\", \"type\": \"boolean\"}",
        "parameters[0].type: unknown parameter type \"boolean\""},
       {"\"to\": \"B\",", "\"to\": \"B\", \"canTransitionToSelf\": true,", "unknown key \"canTransitionToSelf\""},
   };
-  for (const Case& c : cases) EXPECT_NE(RefusalOf(Replace(kSmallGraph, c.from, c.to)).find(c.expected), std::string::npos)
-      << "expected: " << c.expected << "\n     got: " << RefusalOf(Replace(kSmallGraph, c.from, c.to));
+  for (const Case& c : cases)
+    EXPECT_NE(RefusalOf(Replace(kSmallGraph, c.from, c.to)).find(c.expected), std::string::npos)
+        << "expected: " << c.expected << "\n     got: " << RefusalOf(Replace(kSmallGraph, c.from, c.to));
   EXPECT_EQ(RefusalOf(kSmallGraph), "(accepted)");
 }
 
@@ -96,7 +100,8 @@ TEST(AnimatorControllerReader, RefusesANaNNamingItsPath) {
 
 TEST(AnimationLibrary, LoadsGraphsAndClipsFromTheContentFolderAndRefusesBadFiles) {
   TempContent content;
-  content.Write("animators/clips/swing.json", R"({"tracks": [{"path": "Leaf", "rotation": [[0, [0, 0, 0]], [2, [0, -90, 0]]]}]})");
+  content.Write("animators/clips/swing.json",
+                R"({"tracks": [{"path": "Leaf", "rotation": [[0, [0, 0, 0]], [2, [0, -90, 0]]]}]})");
   content.Write("animators/door.json", Replace(kSmallGraph, "\"name\": \"B\"", "\"name\": \"B\", \"clip\": \"swing\""));
   content.Write("animators/bad.json", Replace(kSmallGraph, "\"to\": \"B\"", "\"to\": \"Nowhere\""));
   AnimationLibrary library(content.root.string());

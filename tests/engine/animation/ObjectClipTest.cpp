@@ -55,7 +55,8 @@ TEST(ObjectClip, WrapModesMapPlayTime) {
   };
   for (Case c : {Case{"once", 5.0f, 3.0f}, Case{"once", -1.0f, 0.0f}, Case{"clampForever", 7.0f, 3.0f},
                  Case{"loop", 4.0f, 1.0f}, Case{"pingPong", 4.0f, 2.0f}, Case{"pingPong", 7.0f, 1.0f}}) {
-    std::string text = std::string(R"({"length": 3, "wrap": ")") + c.wrap + R"(", "tracks": [{"active": [[0, true]]}]})";
+    std::string text =
+        std::string(R"({"length": 3, "wrap": ")") + c.wrap + R"(", "tracks": [{"active": [[0, true]]}]})";
     EXPECT_FLOAT_EQ(ClipOf(text).WrapTime(c.seconds), c.expected) << c.wrap << " at " << c.seconds;
   }
 }
@@ -65,14 +66,15 @@ TEST(ObjectClip, RefusesBadClipsNamingThePath) {
     const char* text;
     const char* expected;
   };
-  for (Case c : {Case{R"({"tracks": []})", "clip.json: tracks: a clip needs at least one track"},
-                 Case{R"({"tracks": [{"path": "A"}]})", "clip.json: tracks[0]: a track needs position"},
-                 Case{R"({"tracks": [{"position": [[1, [0,0,0]], [0.5, [1,0,0]]]}]})",
-                      "clip.json: tracks[0].position[1][0]: key times must not go back"},
-                 Case{R"({"tracks": [{"active": [[0, true]]}]})", "clip.json: (top): a clip needs a length above 0"},
-                 Case{R"({"wrap": "bounce", "tracks": [{"active": [[1, true]]}]})",
-                      "clip.json: wrap: unknown wrap mode \"bounce\""},
-                 Case{R"({"tracks": [{"rotation": [[0, [0, 90]]]}]})", "tracks[0].rotation[0][1]: expected [x, y, z]"}}) {
+  for (Case c :
+       {Case{R"({"tracks": []})", "clip.json: tracks: a clip needs at least one track"},
+        Case{R"({"tracks": [{"path": "A"}]})", "clip.json: tracks[0]: a track needs position"},
+        Case{R"({"tracks": [{"position": [[1, [0,0,0]], [0.5, [1,0,0]]]}]})",
+             "clip.json: tracks[0].position[1][0]: key times must not go back"},
+        Case{R"({"tracks": [{"active": [[0, true]]}]})", "clip.json: (top): a clip needs a length above 0"},
+        Case{R"({"wrap": "bounce", "tracks": [{"active": [[1, true]]}]})",
+             "clip.json: wrap: unknown wrap mode \"bounce\""},
+        Case{R"({"tracks": [{"rotation": [[0, [0, 90]]]}]})", "tracks[0].rotation[0][1]: expected [x, y, z]"}}) {
     try {
       ClipOf(c.text);
       ADD_FAILURE() << "accepted: " << c.text;

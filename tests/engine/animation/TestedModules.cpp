@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterAnimationTypes();
-}
+void RegisterTestedModules() { RegisterAnimationTypes(); }
 
 }  // namespace gc::test

@@ -146,7 +146,8 @@ class AudioScenes : public AudioComponents {
     Write("audio/horn.json", R"({"layers": [{"kind": "tone", "wave": "square", "length": 0.5, "frequency": 400}]})");
     Write("scenes/Street.json", R"({"objects": [{"name": "Car", "components": [
       {"type": "AudioSource", "clip": "clip:horn", "loop": true, "volume": 0.5, "spatialBlend": 1, "maxDistance": 80}]}]})");
-    Write("scenes/Typo.json", R"({"objects": [{"name": "Car", "components": [{"type": "AudioSource", "clip": "clip:hron"}]}]})");
+    Write("scenes/Typo.json",
+          R"({"objects": [{"name": "Car", "components": [{"type": "AudioSource", "clip": "clip:hron"}]}]})");
   }
   ~AudioScenes() override {
     Content::SetRoot(previousRoot);

@@ -217,8 +217,10 @@ TEST_P(AudioServerClamping, ClampsWithOneLinePerSource) {
 
 INSTANTIATE_TEST_SUITE_P(Values, AudioServerClamping,
                          ::testing::Values(ClampCase{"volume", -0.5f, 0.0f}, ClampCase{"volume", NAN, 0.0f},
-                                           ClampCase{"volume", 3.0f, 1.0f}, ClampCase{"pitch", 0.0f, AudioServer::kMinPitch},
-                                           ClampCase{"pitch", -2.0f, AudioServer::kMinPitch}, ClampCase{"pitch", NAN, 1.0f},
+                                           ClampCase{"volume", 3.0f, 1.0f},
+                                           ClampCase{"pitch", 0.0f, AudioServer::kMinPitch},
+                                           ClampCase{"pitch", -2.0f, AudioServer::kMinPitch},
+                                           ClampCase{"pitch", NAN, 1.0f},
                                            ClampCase{"pitch", INFINITY, AudioServer::kMaxPitch}));
 
 TEST(AudioServer, DistancesStayUsable) {

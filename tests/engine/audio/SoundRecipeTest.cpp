@@ -16,7 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-ClipPtr Synth(const std::string& text) { return SoundSynth::Render(SoundRecipeReader::ParseText(text, "test.json", "t")); }
+ClipPtr Synth(const std::string& text) {
+  return SoundSynth::Render(SoundRecipeReader::ParseText(text, "test.json", "t"));
+}
 
 std::string ErrorOf(const std::string& text) {
   try {
@@ -52,28 +54,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SoundRecipeErrors,
     ::testing::Values(
         BadRecipe{R"({"layers": [ {"kind": "tone", "length": 1} )", "not valid JSON"},
-        BadRecipe{R"({"layers": [{"kind": "tone", "length": 1}, {"kind": "chirp"}]})", "layers[1].kind: unknown value 'chirp'"},
+        BadRecipe{R"({"layers": [{"kind": "tone", "length": 1}, {"kind": "chirp"}]})",
+                  "layers[1].kind: unknown value 'chirp'"},
         BadRecipe{R"({"layers": [{"length": 1}]})", "layers[0].kind: missing"},
         BadRecipe{R"({"layers": [{"kind": "tone", "length": 1, "frequncy": 3}]})", "layers[0].frequncy: unknown key"},
         BadRecipe{R"({"layers": [{"kind": "noise", "length": 1, "envelope": {"attack": 1e999}}]})",
                   "number overflow parsing '1e999'"},
         BadRecipe{R"({"layers": [{"kind": "noise", "length": 1, "envelope": {"sustain": 2}}]})",
                   "layers[0].envelope.sustain: must be in [0, 1], got 2"},
-        BadRecipe{R"({"layers": [{"kind": "noise", "length": "long"}]})", "layers[0].length: expected a number, got string"},
+        BadRecipe{R"({"layers": [{"kind": "noise", "length": "long"}]})",
+                  "layers[0].length: expected a number, got string"},
         BadRecipe{R"({"layers": [{"kind": "tone"}]})", "layers[0].length: missing"},
-        BadRecipe{R"({"layers": [{"kind": "notes", "notes": "C4 H4"}]})", "layers[0].notes: unknown note 'H4' (token 1)"},
+        BadRecipe{R"({"layers": [{"kind": "notes", "notes": "C4 H4"}]})",
+                  "layers[0].notes: unknown note 'H4' (token 1)"},
         BadRecipe{R"({"layers": [{"kind": "notes", "notes": "- C4"}]})", "layers[0].notes: '-' (hold) before any note"},
         BadRecipe{R"({"layers": [{"kind": "noise", "length": 1, "filter": {"type": "bandpass"}}]})",
                   "layers[0].filter.type: unknown value 'bandpass'"},
-        BadRecipe{R"({"sampleRate": 44100.5, "layers": [{"kind": "noise", "length": 1}]})", "sampleRate: expected an integer"},
+        BadRecipe{R"({"sampleRate": 44100.5, "layers": [{"kind": "noise", "length": 1}]})",
+                  "sampleRate: expected an integer"},
         BadRecipe{R"({"layers": []})", "layers: expected a non-empty array"},
         // A clip holds at most a minute of sound, however its layers are written.
-        BadRecipe{R"({"length": 61, "layers": [{"kind": "noise", "length": 1}]})", "length: must be in [0, 60], got 61"},
+        BadRecipe{R"({"length": 61, "layers": [{"kind": "noise", "length": 1}]})",
+                  "length: must be in [0, 60], got 61"},
         BadRecipe{R"({"layers": [{"kind": "noise", "length": 1},
                                  {"kind": "noise", "length": 1, "repeat": {"count": 10000, "interval": 600}}]})",
                   "layers[1]: lasts 5.9994e+06 s with its start and repeats; a clip holds at most 60 s of sound"},
         BadRecipe{R"({"layers": [{"kind": "tone", "start": 59.5, "length": 1}]})", "layers[0]: lasts 60.5 s"},
-        BadRecipe{R"({"layers": [{"kind": "notes", "step": 10, "notes": "C4 - - - - - D4"}]})", "layers[0]: lasts 70 s"},
+        BadRecipe{R"({"layers": [{"kind": "notes", "step": 10, "notes": "C4 - - - - - D4"}]})",
+                  "layers[0]: lasts 70 s"},
         BadRecipe{R"([1, 2])", "(top level): expected an object"}));
 
 TEST(SoundRecipe, NaNBuiltInCodeIsRefusedWithItsPath) {

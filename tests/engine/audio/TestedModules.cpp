@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterAudioTypes();
-}
+void RegisterTestedModules() { RegisterAudioTypes(); }
 
 }  // namespace gc::test

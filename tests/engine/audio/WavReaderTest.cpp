@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Found by fuzzing: a rate past 2^31 became a negative int and failed an assertion.
                       RefusedWav{"rate_past_int", MakeWav({1, 1, 16, 0xb22d5622u}, std::vector<uint8_t>(4)),
                                  "sample rate 2989315618 is outside 1000..384000 Hz"},
-                      RefusedWav{"rate_zero", MakeWav({1, 1, 16, 0}, std::vector<uint8_t>(4)), "sample rate 0 is outside"},
+                      RefusedWav{"rate_zero", MakeWav({1, 1, 16, 0}, std::vector<uint8_t>(4)),
+                                 "sample rate 0 is outside"},
                       RefusedWav{"not_riff", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}, "not a RIFF/WAVE file"}),
     [](const auto& info) { return info.param.label; });
 

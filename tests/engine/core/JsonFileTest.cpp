@@ -35,7 +35,7 @@ TEST(JsonFile, RefusesWhatWouldExhaustTheStackOrMemoryNamingTheFile) {
       {Nested(JsonLimits::kMaxDepth), nullptr},
       {Nested(JsonLimits::kMaxDepth + 1), "nest deeper than 256 levels"},
       {Nested(30000), "nest deeper than 256 levels"},
-      {"[\"" + std::string(1000, '[') + "\"]", nullptr},        // brackets in a text
+      {"[\"" + std::string(1000, '[') + "\"]", nullptr},      // brackets in a text
       {"[\"\\\"" + std::string(1000, '{') + "\"]", nullptr},  // after an escaped quote
       {"[1e400]", "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
       {"{\"a\": 1", "not valid JSON"},
@@ -113,7 +113,8 @@ TEST(ContentNames, StayInsideTheContentFolder) {
       Content::Path(outside);
       ADD_FAILURE() << outside << " resolved";
     } catch (const AssetError& e) {
-      EXPECT_NE(std::string(e.what()).find("content name \"" + std::string(outside) + "\" is refused"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("content name \"" + std::string(outside) + "\" is refused"),
+                std::string::npos)
           << e.what();
     }
   }

@@ -204,8 +204,10 @@ TEST_F(RoutineTest, AConditionThatStartsRoutinesResumesItsOwnRoutine) {
       // Named awaitables: GCC 12 frees a temporary awaited in one branch of an if twice.
       WaitUntil until{isReady};
       WaitWhile whileNot{[isReady] { return !isReady(); }};
-      if (waitUntil) co_await until;
-      else co_await whileNot;
+      if (waitUntil)
+        co_await until;
+      else
+        co_await whileNot;
       ++*d;
     }(until, ready, &done));
     Frames(2);

@@ -22,8 +22,8 @@ TEST_F(SystemPhaseTest, ASystemAddedDuringItsPhaseRunsOnceThatPassAsDoesTheOneAd
     EXPECT_EQ(ran, (std::vector<std::string>{"adder", "late"}));
     ran.clear();
     world().RunPhase(LoopPhase::PostUpdate);
-    std::vector<std::string> inOrder = newOrder < 0 ? std::vector<std::string>{"late", "adder"}
-                                                    : std::vector<std::string>{"adder", "late"};
+    std::vector<std::string> inOrder =
+        newOrder < 0 ? std::vector<std::string>{"late", "adder"} : std::vector<std::string>{"adder", "late"};
     EXPECT_EQ(ran, inOrder) << "from the next pass on, in order";
     world().RemoveSystem(adder);
     ran.clear();

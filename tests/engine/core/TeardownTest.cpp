@@ -23,8 +23,10 @@ class TeardownTest : public test::TestWorld {
 enum class Path { Deferred, Immediate };
 
 void DestroyBy(Path path, Object* target) {
-  if (path == Path::Deferred) Object::Destroy(target);
-  else World::current().DestroyImmediate(target);
+  if (path == Path::Deferred)
+    Object::Destroy(target);
+  else
+    World::current().DestroyImmediate(target);
 }
 
 }  // namespace
@@ -59,8 +61,9 @@ TEST_F(TeardownTest, AChildMovedToALivingParentInAHookLivesOn) {
     bool inOnDisable;  // else in OnDestroy
     Path path;
   };
-  for (const Case& c : {Case{"OnDisable, deferred", true, Path::Deferred}, Case{"OnDisable, now", true, Path::Immediate},
-                        Case{"OnDestroy, deferred", false, Path::Deferred}, Case{"OnDestroy, now", false, Path::Immediate}}) {
+  for (const Case& c :
+       {Case{"OnDisable, deferred", true, Path::Deferred}, Case{"OnDisable, now", true, Path::Immediate},
+        Case{"OnDestroy, deferred", false, Path::Deferred}, Case{"OnDestroy, now", false, Path::Immediate}}) {
     SCOPED_TRACE(c.what);
     log.clear();
     GameObject* rig = Create("rig");

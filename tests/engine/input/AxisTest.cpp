@@ -43,11 +43,8 @@ TEST_F(InputTest, UpDownIsExactlyMinusOneZeroOrOne) {
     float expected;
   };
   const Step steps[] = {
-      {{KeyCode::E}, {}, 1.0f},
-      {{}, {}, 1.0f},
-      {{KeyCode::Q}, {}, 0.0f},
-      {{}, {KeyCode::E}, -1.0f},
-      {{}, {KeyCode::Q}, 0.0f},
+      {{KeyCode::E}, {}, 1.0f},  {{}, {}, 1.0f},           {{KeyCode::Q}, {}, 0.0f},
+      {{}, {KeyCode::E}, -1.0f}, {{}, {KeyCode::Q}, 0.0f},
   };
   for (const Step& s : steps) {
     for (KeyCode k : s.down) InputEvents::KeyDown(k);

@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterInputTypes();
-}
+void RegisterTestedModules() { RegisterInputTypes(); }
 
 }  // namespace gc::test

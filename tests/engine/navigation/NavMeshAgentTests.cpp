@@ -243,7 +243,8 @@ TEST_F(NavMeshAgentTest, SceneFilesSetItsFields) {
   EXPECT_FALSE(agent->isStopped());
 
   SceneBuilder bad("bad.json");
-  Json typo = Json::parse(R"({"name": "Bad", "components": [{"type": "NavMeshAgent", "obstacleAvoidanceType": "Best"}]})");
+  Json typo =
+      Json::parse(R"({"name": "Bad", "components": [{"type": "NavMeshAgent", "obstacleAvoidanceType": "Best"}]})");
   try {
     bad.BuildObject(typo, nullptr);
     bad.Finish();

@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 class NavMeshCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("gc_navcache_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("gc_navcache_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -89,7 +88,8 @@ TEST_F(NavMeshCacheTest, DamagedFileIsReportedOnceRebuiltAndRewritten) {
     SCOPED_TRACE(c.name);
     Bytes spoiled = sound;
     c.spoil(spoiled);
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(spoiled.data(), static_cast<std::streamsize>(spoiled.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(spoiled.data(), static_cast<std::streamsize>(spoiled.size()));
 
     test::LogCapture log;
     auto mesh = builder_.BuildCached(geometry_, folder_);

@@ -25,14 +25,16 @@ struct MeshCity {
   std::vector<int> indices;
   void Add(Vector3 v) { vertices.insert(vertices.end(), {v.x, v.y, v.z}); }
   MeshCity() {
-    for (Vector3 v : {Vector3{-100, 0, -100}, Vector3{100, 0, -100}, Vector3{100, 0, 100}, Vector3{-100, 0, 100}}) Add(v);
+    for (Vector3 v : {Vector3{-100, 0, -100}, Vector3{100, 0, -100}, Vector3{100, 0, 100}, Vector3{-100, 0, 100}})
+      Add(v);
     indices = {0, 2, 1, 0, 3, 2};
     for (int x = -4; x <= 4; ++x)
       for (int z = -4; z <= 4; ++z) {
         int base = int(vertices.size() / 3);
         Vector3 c{x * 12.0f, 0, z * 12.0f}, h{4, 3.0f + float((x + z) & 3), 4};
         for (int k = 0; k < 8; ++k) Add(c + Vector3{k & 1 ? h.x : -h.x, k & 2 ? 2 * h.y : 0.0f, k & 4 ? h.z : -h.z});
-        for (int i : {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5})
+        for (int i : {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5})
           indices.push_back(base + i);
       }
   }
@@ -73,8 +75,9 @@ TEST(CityMeshShape, BoxesAlwaysGetExactlyTheTrianglesTheyTouch) {
   for (int step = 0; step < 120; ++step)
     for (size_t b = 0; b < bodies.size(); ++b) {
       Vector3& at = bodies[b];
-      at += step % 40 == 39 ? Vector3{Random::Range(-30.0f, 30.0f), 0, Random::Range(-30.0f, 30.0f)}
-                            : Vector3{Random::Range(-0.2f, 0.2f), Random::Range(-0.1f, 0.1f), Random::Range(-0.2f, 0.2f)};
+      at += step % 40 == 39
+                ? Vector3{Random::Range(-30.0f, 30.0f), 0, Random::Range(-30.0f, 30.0f)}
+                : Vector3{Random::Range(-0.2f, 0.2f), Random::Range(-0.1f, 0.1f), Random::Range(-0.2f, 0.2f)};
       Vector3 half = b % 3 == 0 ? Vector3{0.9f, 0.3f, 2.1f} : Vector3{0.4f, 0.4f, 0.4f};
       Collect got;
       shape.processAllTriangles(&got, {at.x - half.x, at.y - half.y, at.z - half.z},

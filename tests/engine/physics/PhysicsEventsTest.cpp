@@ -48,19 +48,19 @@ TEST_P(PairRules, OverlappingShapesReportOnlyWhenTheRulesAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PairRules,
-    ::testing::Values(PairCase{"kinematic trigger on static", BodyType::Kinematic, true, BodyType::Static, false, true},
-                      PairCase{"static trigger on kinematic", BodyType::Static, true, BodyType::Kinematic, false, true},
-                      PairCase{"kinematic on static, no trigger", BodyType::Kinematic, false, BodyType::Static, false,
-                               false},
-                      PairCase{"kinematic on kinematic", BodyType::Kinematic, false, BodyType::Kinematic, false, false},
-                      PairCase{"dynamic on kinematic", BodyType::Dynamic, false, BodyType::Kinematic, false, true},
-                      PairCase{"two triggers, one with a body", BodyType::Kinematic, true, BodyType::Static, true,
-                               true},
-                      PairCase{"two static triggers", BodyType::Static, true, BodyType::Static, true, false},
-                      PairCase{"dynamic trigger in dynamic", BodyType::Dynamic, true, BodyType::Dynamic, false, true}),
+    ::testing::Values(
+        PairCase{"kinematic trigger on static", BodyType::Kinematic, true, BodyType::Static, false, true},
+        PairCase{"static trigger on kinematic", BodyType::Static, true, BodyType::Kinematic, false, true},
+        PairCase{"kinematic on static, no trigger", BodyType::Kinematic, false, BodyType::Static, false, false},
+        PairCase{"kinematic on kinematic", BodyType::Kinematic, false, BodyType::Kinematic, false, false},
+        PairCase{"dynamic on kinematic", BodyType::Dynamic, false, BodyType::Kinematic, false, true},
+        PairCase{"two triggers, one with a body", BodyType::Kinematic, true, BodyType::Static, true, true},
+        PairCase{"two static triggers", BodyType::Static, true, BodyType::Static, true, false},
+        PairCase{"dynamic trigger in dynamic", BodyType::Dynamic, true, BodyType::Dynamic, false, true}),
     [](const auto& info) {
       std::string n = info.param.name;
-      std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+      std::replace_if(
+          n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
       return n;
     });
 

@@ -45,7 +45,7 @@ TEST_F(Queries, LongRaysFindSurfacesAtAnyDistance) {
 
 // Masks and triggers: which of a layer-12 box, a layer-2 box and a trigger a ray reports.
 TEST_F(Queries, LayerMasksAndTriggerSettingsChooseWhatRaysHit) {
-  Body(BodyType::Static, {0, 0, 5}, Box({2, 2, 2}, 0, true, 1));   // trigger, layer 0
+  Body(BodyType::Static, {0, 0, 5}, Box({2, 2, 2}, 0, true, 1));    // trigger, layer 0
   Body(BodyType::Static, {0, 0, 10}, Box({2, 2, 2}, 2, false, 2));  // ignore-ray-casts layer
   Body(BodyType::Static, {0, 0, 15}, Box({2, 2, 2}, 12, false, 3));
   struct Case {
@@ -185,7 +185,8 @@ TEST_F(Queries, RaysThroughAMeshCityAgreeWithCheckingEveryBox) {
     MeshPart part;
     for (int k = 0; k < 8; ++k)
       part.vertices.push_back(c + Vector3{k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
-    part.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    part.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                    2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
     part.layer = masked ? 3 : 0;
     part.userId = uint64_t(i + 1);
     world.AddStaticMesh("block", {}, part);
@@ -198,7 +199,8 @@ TEST_F(Queries, RaysThroughAMeshCityAgreeWithCheckingEveryBox) {
   };
   std::vector<Ball> balls;
   for (int i = 0; i < 40; ++i) {
-    Ball b{{Random::Range(-60.0f, 60.0f), Random::Range(0.0f, 10.0f), Random::Range(-60.0f, 60.0f)}, 0.7f,
+    Ball b{{Random::Range(-60.0f, 60.0f), Random::Range(0.0f, 10.0f), Random::Range(-60.0f, 60.0f)},
+           0.7f,
            uint64_t(1000 + i)};
     Body(BodyType::Kinematic, b.centre, Sphere(b.radius, 0, false, b.id));
     balls.push_back(b);
@@ -227,7 +229,8 @@ TEST_F(Queries, RaysThroughAMeshCityAgreeWithCheckingEveryBox) {
   int hits = 0;
   for (int r = 0; r < 600; ++r) {
     Vector3 from{Random::Range(-70.0f, 70.0f), Random::Range(0.2f, 12.0f), Random::Range(-70.0f, 70.0f)};
-    Vector3 dir = Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.3f, 0.3f), Random::Range(-1.0f, 1.0f)}.normalized();
+    Vector3 dir =
+        Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.3f, 0.3f), Random::Range(-1.0f, 1.0f)}.normalized();
     bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Solid& s) {
       return from.x > s.min.x - 0.01f && from.x < s.max.x + 0.01f && from.y > s.min.y - 0.01f &&
              from.y < s.max.y + 0.01f && from.z > s.min.z - 0.01f && from.z < s.max.z + 0.01f;

@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterPhysicsTypes();
-}
+void RegisterTestedModules() { RegisterPhysicsTypes(); }
 
 }  // namespace gc::test

@@ -35,7 +35,8 @@ TEST_F(PhysicsComponents, WheelColliderCarAcceleratesAndStops) {
     w->SetBrakeTorque(3000.0f);
   }
   Seconds(3.0);
-  EXPECT_LT(rb->velocity().magnitude(), 0.05f) << rb->velocity().x << " " << rb->velocity().y << " " << rb->velocity().z;
+  EXPECT_LT(rb->velocity().magnitude(), 0.05f)
+      << rb->velocity().x << " " << rb->velocity().y << " " << rb->velocity().z;
   WheelHit hit;
   ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
   ASSERT_NE(hit.collider, nullptr);

@@ -51,7 +51,8 @@ TEST_F(AnalyticsTest, EventsAreJsonLinesWrittenOnceASecondHasPassed) {
 
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], (nlohmann::json{{"time", "2026-12-29T23:10:02Z"}, {"status", "Start"}, {"text", "Mission 1Started"}}));
+  EXPECT_EQ(lines[0],
+            (nlohmann::json{{"time", "2026-12-29T23:10:02Z"}, {"status", "Start"}, {"text", "Mission 1Started"}}));
   EXPECT_EQ(lines[1]["time"], "2026-12-29T23:11:03Z");
   EXPECT_EQ(lines[1]["status"], "Fail");
   EXPECT_EQ(lines[1]["text"], "Mission \"1\"\nFailed \xE2\x9C\x9D");

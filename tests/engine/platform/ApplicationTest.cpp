@@ -76,8 +76,9 @@ TEST_F(ApplicationTest, OpenUrlRefusesBlanksInvisiblesAndDirectionMarksOfAnyAlph
   };
   const Case cases[] = {
       {"https://example.com/caf\u00e9/\u4f8b", nullptr},  // letters of any alphabet are fine
-      {"https://example.com/\u00a0x", "https://example.com/\\u{00A0}x': a link may not hold blanks, invisible or "
-                                       "direction-control characters (U+00A0 at byte 20)"},
+      {"https://example.com/\u00a0x",
+       "https://example.com/\\u{00A0}x': a link may not hold blanks, invisible or "
+       "direction-control characters (U+00A0 at byte 20)"},
       {"https://example.com/\u202egnp.exe", "https://example.com/\\u{202E}gnp.exe'"},
       {"https://exa\u200emple.com", "U+200E"},
       {"https://exa\u200fmple.com", "U+200F"},

@@ -26,8 +26,10 @@ class Environment {
     DataFolder::Clear();
   }
   static void Put(const char* name, const char* value) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
 
  private:

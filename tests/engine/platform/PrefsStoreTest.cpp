@@ -145,8 +145,9 @@ TEST_F(PrefsFile, AnUnusableFileIsKeptAsideWithATimestampAndAFreshStoreStarts) {
        "is not a valid database", -1},
       {"newer schema",
        [](const auto& f) {
-         MakeDatabase(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT, value); "
-                         "INSERT INTO prefs VALUES ('CashReward', 'int', 99); PRAGMA user_version = 2;");
+         MakeDatabase(f,
+                      "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT, value); "
+                      "INSERT INTO prefs VALUES ('CashReward', 'int', 99); PRAGMA user_version = 2;");
        },
        "was written by a newer version of the game (saved-key schema 2", 2},
       {"someone else's database", [](const auto& f) { MakeDatabase(f, "CREATE TABLE songs (title TEXT);"); },

@@ -21,8 +21,10 @@ class InZone {
     tzset();
   }
   ~InZone() {
-    if (saved_) setenv("TZ", saved_->c_str(), 1);
-    else unsetenv("TZ");
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -57,8 +59,7 @@ TEST(WallClock, LocalTextsFollowTheTimeZoneAndTheDateTimeFormRoundTrips) {
   EXPECT_EQ(WallClock::FormatDateTime(winter), "2026-12-29T23:10:02+01:00");
   EXPECT_EQ(WallClock::FormatDateTime(summer), "2026-07-01T12:00:00+02:00");
   for (WallClock::TimePoint t : {winter, summer, winter + 1234ms}) {
-    EXPECT_EQ(WallClock::ParseDateTime(WallClock::FormatDateTime(t)),
-              std::chrono::floor<std::chrono::seconds>(t));
+    EXPECT_EQ(WallClock::ParseDateTime(WallClock::FormatDateTime(t)), std::chrono::floor<std::chrono::seconds>(t));
   }
   // The hour repeated when clocks go back is told apart by its offset.
   WallClock::TimePoint firstPass = Utc("2026-10-25T00:30:00");
@@ -69,10 +70,10 @@ TEST(WallClock, LocalTextsFollowTheTimeZoneAndTheDateTimeFormRoundTrips) {
 }
 
 TEST(WallClock, GarbageAndImpossibleDatesAreRefused) {
-  for (const char* text : {"", "yesterday", "2026-12-29", "2026-12-29 23:10:02", "2026-13-01T00:00:00",
-                           "2026-02-29T00:00:00", "2026-04-31T10:00:00", "2026-12-29T24:00:00",
-                           "2026-12-29T23:60:00", "2026-12-29T23:10:02+1:00", "2026-12-29T23:10:02+01:00x",
-                           "2026-12-29T23:10:02ZZ", "12/29/2026 11:10:02 PM", "2026-12-29T23:10:0a"}) {
+  for (const char* text :
+       {"", "yesterday", "2026-12-29", "2026-12-29 23:10:02", "2026-13-01T00:00:00", "2026-02-29T00:00:00",
+        "2026-04-31T10:00:00", "2026-12-29T24:00:00", "2026-12-29T23:60:00", "2026-12-29T23:10:02+1:00",
+        "2026-12-29T23:10:02+01:00x", "2026-12-29T23:10:02ZZ", "12/29/2026 11:10:02 PM", "2026-12-29T23:10:0a"}) {
     EXPECT_EQ(WallClock::ParseDateTime(text), std::nullopt) << text;
   }
   EXPECT_NE(WallClock::ParseDateTime("2028-02-29T00:00:00Z"), std::nullopt);

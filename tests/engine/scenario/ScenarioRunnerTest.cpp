@@ -34,9 +34,8 @@ class ScenarioRunnerTest : public ::testing::Test {
     RegisterScenarioTypes();
     GcRegister_Till();
     // The scenario's objects come from a scene; this test builds its own through a step.
-    ScenarioRegistry::AddStep("make-till", [](const Json&, ScenarioContext&) {
-      GameObject::Create("Till")->AddComponent<Till>();
-    });
+    ScenarioRegistry::AddStep("make-till",
+                              [](const Json&, ScenarioContext&) { GameObject::Create("Till")->AddComponent<Till>(); });
   }
 };
 
@@ -53,7 +52,8 @@ TEST_F(ScenarioRunnerTest, PassingScenarioCountsItsChecks) {
     {"check": "field", "object": "Till", "field": "total", "equals": 120},
     {"do": "set", "object": "Till", "component": "Till", "field": "total", "value": 5},
     {"check": "field", "object": "Till", "field": "total", "equals": 5}
-  ])")), "till.json");
+  ])")),
+                                    "till.json");
   EXPECT_EQ(report.failed, 0) << (report.failures.empty() ? "" : report.failures[0].ToText());
   EXPECT_EQ(report.passed, 3);
 }
@@ -65,7 +65,8 @@ TEST_F(ScenarioRunnerTest, FailuresNameFileStepExpectedAndGot) {
     {"check": "pref", "key": "CashReward", "equals": 99},
     {"do": "call", "object": "Nobody", "method": "Pay", "arg": 1},
     {"check": "no-such-check"}
-  ])")), "till.json");
+  ])")),
+                                    "till.json");
   ASSERT_EQ(report.failed, 3);
   EXPECT_EQ(report.failures[0].ToText(), "till.json: step 3 (pref): expected 99, got 10");
   EXPECT_NE(report.failures[1].ToText().find("step 4 (call)"), std::string::npos);
@@ -75,9 +76,11 @@ TEST_F(ScenarioRunnerTest, FailuresNameFileStepExpectedAndGot) {
 
 TEST_F(ScenarioRunnerTest, EachFileStartsWithFreshSavedKeys) {
   auto first = ScenarioRunner::Run(Json::parse(R"({"prefs": {"CashReward": 7}, "steps": [
-    {"check": "pref", "key": "CashReward", "equals": 7}]})"), "a.json");
+    {"check": "pref", "key": "CashReward", "equals": 7}]})"),
+                                   "a.json");
   auto second = ScenarioRunner::Run(Scenario(Json::parse(R"([
-    {"check": "pref", "key": "CashReward", "equals": 0}])")), "b.json");
+    {"check": "pref", "key": "CashReward", "equals": 0}])")),
+                                    "b.json");
   EXPECT_EQ(first.failed + second.failed, 0);
 }
 

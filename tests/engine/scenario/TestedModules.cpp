@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterScenarioTypes();
-}
+void RegisterTestedModules() { RegisterScenarioTypes(); }
 
 }  // namespace gc::test

@@ -27,7 +27,7 @@ class Probe : public Script {
   Ref<Probe> partner;
   std::vector<int> list;
   std::string type;  // a field that shares its name with the component key
-  float rpm = 0.0f;   // runtime state
+  float rpm = 0.0f;  // runtime state
   bool awakeSawPartner = false;
   void Awake() override {
     wakeOrder.push_back(name() + ".Awake");
@@ -118,7 +118,8 @@ TEST_F(SceneTest, RefusedFilesNameFileObjectAndFieldAndKeepTheOldScene) {
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
        "field offset: expected Vector3"},
       // Numbers beyond their type: cast, they would read as some other number.
-      {R"({"objects": [{"name": "X", "layer": 1e308}]})", "/X: \"layer\" must be a whole number 0..31, got number 1e+308"},
+      {R"({"objects": [{"name": "X", "layer": 1e308}]})",
+       "/X: \"layer\" must be a whole number 0..31, got number 1e+308"},
       {R"({"objects": [{"name": "X", "layer": 9223372036854775807}]})", "got integer 9223372036854775807"},
       {R"({"objects": [{"name": "X", "layer": 18446744073709551615}]})", "got integer 18446744073709551615"},
       {R"({"objects": [{"name": "X", "layer": 1e400}]})", "not valid JSON: [json.exception.out_of_range.406]"},
@@ -217,7 +218,8 @@ TEST_F(SceneTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
 }
 
 TEST_F(SceneTest, AComponentNamedByComponentKeyCanSetAFieldCalledType) {
-  Write("scenes/B.json", R"({"objects": [{"name": "Other", "components": [{"component": "Probe", "type": "Filled"}]}]})");
+  Write("scenes/B.json",
+        R"({"objects": [{"name": "Other", "components": [{"component": "Probe", "type": "Filled"}]}]})");
   ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
   EXPECT_EQ(GameObject::Find("Other")->GetComponent<Probe>()->type, "Filled");
 }

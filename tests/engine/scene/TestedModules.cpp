@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterCoreTypes();
-}
+void RegisterTestedModules() { RegisterCoreTypes(); }
 
 }  // namespace gc::test

@@ -108,7 +108,9 @@ TEST_F(ButtonTest, ButtonsThatCannotBeOperatedIgnorePresses) {
 TEST_F(ButtonTest, ThePressedObjectIsKnownWhileItsBindingsRun) {
   Button* play = MakeButton("Play", canvas->gameObject(), {400, 100, 200, 80});
   std::vector<std::string> seen;
-  auto note = [&] { seen.push_back(events().lastPressedObject()->name() + "/" + events().currentSelectedGameObject()->name()); };
+  auto note = [&] {
+    seen.push_back(events().lastPressedObject()->name() + "/" + events().currentSelectedGameObject()->name());
+  };
   button->onClick.AddListener(note);
   play->onClick.AddListener(note);
   Tap(centre());
@@ -142,7 +144,8 @@ class ButtonSceneTest : public UiTest {
        "children": [{"name": "Play", "components": [
          {"type": "RectTransform", "anchor": "center", "sizeDelta": [200, 80]},
          {"type": "Image", "color": "#336699"},
-         {"type": "Button", "onClick": )" + bindings + R"(}]}]}]})");
+         {"type": "Button", "onClick": )" +
+                                          bindings + R"(}]}]}]})");
   }
 
   fs::path dir;
@@ -162,8 +165,8 @@ TEST_F(ButtonSceneTest, SceneBindingsCallInOrderWithTheirArguments) {
   Frames(1);
   ASSERT_TRUE(events().Click(GameObject::Find("Canvas/Play")));
   EXPECT_EQ(GameObject::Find("Receiver")->GetComponent<CallRecorder>()->calls,
-            (std::vector<std::string>{"Ping()", "TakeBool(false)", "TakeInt(7)", "TakeFloat(2.000000)", "TakeText(Menu)",
-                                      "TakeText(#1)", "TakeObject(Play)"}));
+            (std::vector<std::string>{"Ping()", "TakeBool(false)", "TakeInt(7)", "TakeFloat(2.000000)",
+                                      "TakeText(Menu)", "TakeText(#1)", "TakeObject(Play)"}));
 }
 
 TEST_F(ButtonSceneTest, BindingsThatCannotWorkAreRefusedWithTheirPlace) {

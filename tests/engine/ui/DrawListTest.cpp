@@ -25,7 +25,8 @@ class DrawListTest : public UiTest {
     UiDrawList list;
     system().BuildDrawList(list, nullptr);
     std::vector<std::string> names;
-    for (const UiDrawCommand& c : list.commands()) names.push_back(c.kind == UiDrawKind::Text ? c.text : ColorName(c.color));
+    for (const UiDrawCommand& c : list.commands())
+      names.push_back(c.kind == UiDrawKind::Text ? c.text : ColorName(c.color));
     return names;
   }
   static std::string ColorName(Color c) { return c.r == 1 ? "red" : c.g == 1 ? "green" : c.b == 1 ? "blue" : "other"; }

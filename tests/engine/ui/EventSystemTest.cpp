@@ -154,7 +154,8 @@ TEST_F(EventSystemTest, DragsWaitForTheThresholdUnlessTheHandlerSaysNot) {
 
 TEST_F(EventSystemTest, ExceptionsInHandlersAreLoggedAndRoutingGoesOn) {
   GameObject* go = MakeImage("Broken", canvas->gameObject(), {0, 0, 100, 100})->gameObject();
-  go->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown, [] { throw std::runtime_error("boom"); });
+  go->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                [] { throw std::runtime_error("boom"); });
   ButtonSaying("Play", {200, 0, 100, 100});
   Tap({50, 50});
   Tap({250, 50});

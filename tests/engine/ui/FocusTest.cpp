@@ -164,7 +164,8 @@ TEST_F(FocusTest, TheFocusedButtonIsFramed) {
     UiDrawList list;
     CanvasSystem::current().BuildDrawList(list, nullptr);
     int n = 0;
-    for (const UiDrawCommand& c : list.commands()) n += c.kind == UiDrawKind::Rect && c.color == Color{1.0f, 0.88f, 0.4f, 1.0f};
+    for (const UiDrawCommand& c : list.commands())
+      n += c.kind == UiDrawKind::Rect && c.color == Color{1.0f, 0.88f, 0.4f, 1.0f};
     return n;
   };
   EXPECT_EQ(frames(), 0);

@@ -13,7 +13,9 @@ class ScenarioStepsTest : public UiTest, public ScenarioContext {
   const std::vector<std::string>& logLines() const override { return lines; }
 
   void Step(const Json& step) { (*ScenarioRegistry::FindStep(step["do"].get<std::string>()))(step, *this); }
-  CheckResult Check(const Json& check) { return (*ScenarioRegistry::FindCheck(check["check"].get<std::string>()))(check, *this); }
+  CheckResult Check(const Json& check) {
+    return (*ScenarioRegistry::FindCheck(check["check"].get<std::string>()))(check, *this);
+  }
 
   std::vector<std::string> lines;
 };

@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  ui::RegisterUiTypes();
-}
+void RegisterTestedModules() { ui::RegisterUiTypes(); }
 
 }  // namespace gc::test

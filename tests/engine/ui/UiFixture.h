@@ -60,7 +60,9 @@ class UiTest : public gc::test::TestWorld {
     rt->SetSizeDelta({r.width, r.height});
     return go;
   }
-  Image* MakeImage(const std::string& name, GameObject* parent, Rect r) { return Place(name, parent, r)->AddComponent<Image>(); }
+  Image* MakeImage(const std::string& name, GameObject* parent, Rect r) {
+    return Place(name, parent, r)->AddComponent<Image>();
+  }
   Button* MakeButton(const std::string& name, GameObject* parent, Rect r) {
     GameObject* go = Place(name, parent, r);
     go->AddComponent<Image>();

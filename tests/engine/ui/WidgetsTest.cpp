@@ -34,7 +34,8 @@ TEST_F(WidgetsTest, SliderClampsItsValueAndMovesItsFill) {
   struct Case {
     bool whole;
     float given, kept;
-  } cases[] = {{false, 15.5f, 15.5f}, {false, 5, 10}, {false, 99, 20}, {true, 12.4f, 12}, {true, 12.6f, 13}, {false, NAN, 13}};
+  } cases[] = {{false, 15.5f, 15.5f}, {false, 5, 10},    {false, 99, 20},
+               {true, 12.4f, 12},     {true, 12.6f, 13}, {false, NAN, 13}};
   for (const Case& c : cases) {
     slider->SetWholeNumbers(c.whole);
     slider->SetValue(c.given);
@@ -47,7 +48,8 @@ TEST_F(WidgetsTest, SliderClampsItsValueAndMovesItsFill) {
   slider->onValueChanged.AddBinding(Create("Rx")->AddComponent<CallRecorder>()->gameObject(), "TakeFloat");
   Tap({250, 110});
   EXPECT_FLOAT_EQ(slider->value(), 17.5f);
-  EXPECT_EQ(GameObject::Find("Rx")->GetComponent<CallRecorder>()->calls, std::vector<std::string>{"TakeFloat(17.500000)"});
+  EXPECT_EQ(GameObject::Find("Rx")->GetComponent<CallRecorder>()->calls,
+            std::vector<std::string>{"TakeFloat(17.500000)"});
 }
 
 TEST_F(WidgetsTest, TextCountsAndGrowsByWholeCharacters) {
@@ -92,7 +94,9 @@ class ScrollTest : public UiTest {
     item = MakeButton("Item", guns->gameObject(), {20, 20, 100, 100});
     item->onClick.AddListener([this] { ++clicks; });
   }
-  RectTransform* Panel(const std::string& name, float width) { return RectTransform::Of(Place(name, viewport, {0, 0, width, 300})); }
+  RectTransform* Panel(const std::string& name, float width) {
+    return RectTransform::Of(Place(name, viewport, {0, 0, width, 300}));
+  }
   void Drag(Vector2 from, float dx) {
     events().PointerDown(0, from);
     for (int i = 1; i <= 4; ++i) events().PointerMove(0, from + Vector2{dx * i / 4, 0});

@@ -15,9 +15,7 @@ namespace gc::test {
 // A flat 300 m square of walkable ground, handed to the navigation mesh as the city would.
 class OpenGround : public Behaviour, public NavGeometrySource {
  public:
-  void CollectNavGeometry(NavGeometry& into) const override {
-    into.AddFloor({0, 0, 0}, 300, 300, NavArea::Ground);
-  }
+  void CollectNavGeometry(NavGeometry& into) const override { into.AddFloor({0, 0, 0}, 300, 300, NavArea::Ground); }
 };
 
 // The hero (with a body the robots' spheres can notice), the mission controller and its

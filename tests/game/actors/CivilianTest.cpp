@@ -53,7 +53,8 @@ class CivilianTest : public ActorsFixture {
   NavMeshAgent* agent() const { return civilian->GetComponent<NavMeshAgent>(); }
   static int CashDrops() {
     int n = 0;
-    World::current().ForEachLiveObject([&](GameObject* go) { n += go->name().rfind("CashPickup", 0) == 0 && go->activeSelf(); });
+    World::current().ForEachLiveObject(
+        [&](GameObject* go) { n += go->name().rfind("CashPickup", 0) == 0 && go->activeSelf(); });
     return n;
   }
 
@@ -157,8 +158,11 @@ TEST_F(CivilianTest, OnlyAVehicleFasterThanTenKills) {
     int layer;
     float speed;
     bool kills;
-  } cases[] = {{false, 10, 10.0f, false}, {false, 10, 10.5f, true}, {true, 0, 30.0f, true},
-               {false, 11, 40.0f, true},  {false, 5, 40.0f, false}};
+  } cases[] = {{false, 10, 10.0f, false},
+               {false, 10, 10.5f, true},
+               {true, 0, 30.0f, true},
+               {false, 11, 40.0f, true},
+               {false, 5, 40.0f, false}};
   for (const Case& c : cases) {
     MakeCivilian();
     GameObject* vehicle = Create("Vehicle");

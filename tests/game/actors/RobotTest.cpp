@@ -112,9 +112,7 @@ TEST_F(RobotTest, TheBandBetweenShootingAndWalkingDistanceChangesNothing) {
 
 TEST_F(RobotTest, AHeroHighAboveOrBelowIsShotFromWhereTheRobotStands) {
   // A hero on a roof far above, and a robot on a roof with the hero below in the street.
-  const struct {
-    Vector3 robot, hero;
-  } places[] = {{{0, 0, 0}, {0, 60, 40}}, {{0, 8, 0}, {0, 0, 11}}};
+  const struct { Vector3 robot, hero; } places[] = {{{0, 0, 0}, {0, 60, 40}}, {{0, 8, 0}, {0, 0, 11}}};
   for (const auto& [robotAt, at] : places) {
     MakeRobot(robotAt, false);
     PlaceHero(at);

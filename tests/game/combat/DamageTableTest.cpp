@@ -21,15 +21,24 @@ struct RuleCase {
 // Every layer of the three tables; the guns' bullet damage is 7 here.
 TEST(DamageRules, EachLayerOfEachWeaponKind) {
   const RuleCase cases[] = {
-      {ShotKind::Gun, 10, Receiver::Blast, 10},        {ShotKind::Gun, 16, Receiver::Robot, 7},
-      {ShotKind::Gun, 17, Receiver::Runner, 7},        {ShotKind::Gun, 19, Receiver::Civilian, 10},
-      {ShotKind::Gun, 23, Receiver::Blast2, 10},       {ShotKind::Gun, 12, Receiver::None, 0},
-      {ShotKind::Gun, 0, Receiver::None, 0},           {ShotKind::Bazooka, 10, Receiver::Blast, 500},
-      {ShotKind::Bazooka, 16, Receiver::Robot, 500},   {ShotKind::Bazooka, 17, Receiver::Runner, 500},
-      {ShotKind::Bazooka, 19, Receiver::Civilian, 500}, {ShotKind::Bazooka, 23, Receiver::None, 0},
-      {ShotKind::Bazooka, 15, Receiver::None, 0},      {ShotKind::VehicleBullet, 10, Receiver::Blast, 20},
-      {ShotKind::VehicleBullet, 16, Receiver::Robot, 20}, {ShotKind::VehicleBullet, 19, Receiver::Civilian, 20},
-      {ShotKind::VehicleBullet, 23, Receiver::Blast2, 10}, {ShotKind::VehicleBullet, 17, Receiver::None, 0},
+      {ShotKind::Gun, 10, Receiver::Blast, 10},
+      {ShotKind::Gun, 16, Receiver::Robot, 7},
+      {ShotKind::Gun, 17, Receiver::Runner, 7},
+      {ShotKind::Gun, 19, Receiver::Civilian, 10},
+      {ShotKind::Gun, 23, Receiver::Blast2, 10},
+      {ShotKind::Gun, 12, Receiver::None, 0},
+      {ShotKind::Gun, 0, Receiver::None, 0},
+      {ShotKind::Bazooka, 10, Receiver::Blast, 500},
+      {ShotKind::Bazooka, 16, Receiver::Robot, 500},
+      {ShotKind::Bazooka, 17, Receiver::Runner, 500},
+      {ShotKind::Bazooka, 19, Receiver::Civilian, 500},
+      {ShotKind::Bazooka, 23, Receiver::None, 0},
+      {ShotKind::Bazooka, 15, Receiver::None, 0},
+      {ShotKind::VehicleBullet, 10, Receiver::Blast, 20},
+      {ShotKind::VehicleBullet, 16, Receiver::Robot, 20},
+      {ShotKind::VehicleBullet, 19, Receiver::Civilian, 20},
+      {ShotKind::VehicleBullet, 23, Receiver::Blast2, 10},
+      {ShotKind::VehicleBullet, 17, Receiver::None, 0},
   };
   for (const RuleCase& c : cases) {
     DamageRule rule = DamageFor(c.kind, c.layer, 7.0f);

@@ -20,7 +20,7 @@ class SavedWeaponsTest : public TestWorld {
 TEST_F(SavedWeaponsTest, OwnedGunsFollowTheStoresKeysWithWeaponZeroFirst) {
   PlayerPrefs::SetInt("Gun14", 1);  // the bazooka
   PlayerPrefs::SetInt("Gun4", 1);
-  PlayerPrefs::SetInt("Gun6", 2);  // not a 1: not owned
+  PlayerPrefs::SetInt("Gun6", 2);   // not a 1: not owned
   PlayerPrefs::SetInt("Gun15", 1);  // past the weapons there are
   std::vector<int> owned;
   AddSavedWeapons(owned, 14);

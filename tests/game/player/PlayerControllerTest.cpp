@@ -206,8 +206,7 @@ TEST_F(PlayerControllerTest, SavedHatAndMaskAreWornWhenTheyExist) {
     bool warned;
   };
   const Case cases[] = {
-      {"Hat2", "SelectedHat", 2, 1, -1, false},
-      {"Mask4", "SelectedMask", 1, -1, 0, false},
+      {"Hat2", "SelectedHat", 2, 1, -1, false},    {"Mask4", "SelectedMask", 1, -1, 0, false},
       {nullptr, "SelectedHat", 3, -1, -1, false},  // nothing owned: nothing worn
       {"Hat1", "SelectedHat", 0, -1, -1, false},   // owned but none chosen
       {"Hat1", "SelectedHat", 5, -1, -1, true},    // beyond the four hats

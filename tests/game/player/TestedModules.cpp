@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterPlayerTypes();
-}
+void RegisterTestedModules() { RegisterPlayerTypes(); }
 
 }  // namespace gc::test

@@ -205,7 +205,8 @@ TEST_F(WeaponsTest, GunHitsOnSurfacesLeaveTheirImpactEffect) {
   ReleaseFire();
   auto copies = FindObjectsOfType<ParticleSystem>();
   int impacts = 0;
-  for (ParticleSystem* p : copies) impacts += p->gameObject()->name().rfind("Dust", 0) == 0 && p->gameObject()->activeSelf();
+  for (ParticleSystem* p : copies)
+    impacts += p->gameObject()->name().rfind("Dust", 0) == 0 && p->gameObject()->activeSelf();
   EXPECT_EQ(impacts, 1);
 }
 

@@ -38,14 +38,15 @@ TEST_F(GameManagerTest, EachLevelSwitchesItsOpeningObjectivesAndCountsFromOneInA
     int level;
     bool on[4];
   } cases[] = {
-      {0, {1, 0, 1, 1}},  {1, {1, 1, 1, 1}}, {2, {1, 1, 1, 1}},  {3, {1, 0, 1, 1}},  {4, {1, 1, 1, 1}},
-      {5, {0, 0, 1, 1}},  {6, {1, 1, 1, 1}}, {7, {0, 0, 0, 0}},  {8, {1, 0, 1, 1}},  {9, {1, 0, 1, 1}},
+      {0, {1, 0, 1, 1}},  {1, {1, 1, 1, 1}},  {2, {1, 1, 1, 1}},  {3, {1, 0, 1, 1}},  {4, {1, 1, 1, 1}},
+      {5, {0, 0, 1, 1}},  {6, {1, 1, 1, 1}},  {7, {0, 0, 0, 0}},  {8, {1, 0, 1, 1}},  {9, {1, 0, 1, 1}},
       {10, {0, 0, 1, 1}}, {11, {0, 0, 0, 0}}, {12, {0, 0, 1, 1}}, {13, {1, 1, 1, 1}}, {14, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     manager->SetLevelData(c.level);
     manager->StartLevel();
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(Objective(c.level, k)->activeSelf(), c.on[k]) << "level " << c.level << " objective " << k;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(Objective(c.level, k)->activeSelf(), c.on[k]) << "level " << c.level << " objective " << k;
     EXPECT_EQ(LastEventText(), "Mission " + std::to_string(c.level + 1) + "Started");
   }
 }
@@ -156,7 +157,8 @@ TEST_F(GameManagerTest, DeathStopsTheHeroShowsTheLossAfterASecondAndIgnoresLater
     "parameters": [{"name": "Death", "type": "trigger"}],
     "layers": [{"name": "Base", "defaultState": "Idle", "states": [
       {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Death", "conditions": [{"parameter": "Death"}]}]},
-      {"name": "Death", "length": 1.5, "terminal": true}]}]})", "hero")));
+      {"name": "Death", "length": 1.5, "terminal": true}]}]})",
+                                                                                                         "hero")));
   StartAt(2);
   Seconds(0.3);
   manager->ReducePlayerHealth(60.0f, false);

@@ -158,4 +158,3 @@ TEST_F(HeliTransitions, ASecondPressWhileBoardingStartsNoSecondBoarding) {
 
 }  // namespace
 }  // namespace gc::test
-

@@ -54,13 +54,17 @@ class MissionFixture : public SessionWorld {
     Frames(1);
   }
   GameObject* Objective(int level, int k) { return levels[level]->mainObjectives[k].get(); }
-  static ClipPtr Clip(const std::string& name) { return AudioClip::FromFloat(name, 1, 8000, std::vector<float>(800, 0.1f)); }
+  static ClipPtr Clip(const std::string& name) {
+    return AudioClip::FromFloat(name, 1, 8000, std::vector<float>(800, 0.1f));
+  }
   int EventCount(ProgressionStatus status) const {
     int n = 0;
     for (const auto& e : Analytics::sentEvents()) n += e.status == status;
     return n;
   }
-  std::string LastEventText() const { return Analytics::sentEvents().empty() ? "" : Analytics::sentEvents().back().text; }
+  std::string LastEventText() const {
+    return Analytics::sentEvents().empty() ? "" : Analytics::sentEvents().back().text;
+  }
 
   GameManager* manager = nullptr;
   UIManager* ui = nullptr;
@@ -86,8 +90,9 @@ class MissionFixture : public SessionWorld {
   AudioSource* clicks = nullptr;
   LoadingHandler* loading = nullptr;
   std::vector<ClipPtr> tracks{Clip("track0"), Clip("track1"), Clip("track2")};
-  std::vector<std::shared_ptr<ui::Sprite>> icons{ui::Sprite::Solid("icon0", Color::red()), ui::Sprite::Solid("icon1", Color::green()),
-                                                 ui::Sprite::Solid("icon2", Color::blue()), ui::Sprite::Solid("iconOff", Color::black())};
+  std::vector<std::shared_ptr<ui::Sprite>> icons{
+      ui::Sprite::Solid("icon0", Color::red()), ui::Sprite::Solid("icon1", Color::green()),
+      ui::Sprite::Solid("icon2", Color::blue()), ui::Sprite::Solid("iconOff", Color::black())};
 
  private:
   void Write(const std::string& relative, const std::string& text) { std::ofstream(contentDir_ / relative) << text; }
@@ -112,7 +117,9 @@ class MissionFixture : public SessionWorld {
     go->SetActive(active);
     return go;
   }
-  ui::Text* Label(const std::string& name, Transform* parent) { return Panel(name, parent, true)->AddComponent<ui::Text>(); }
+  ui::Text* Label(const std::string& name, Transform* parent) {
+    return Panel(name, parent, true)->AddComponent<ui::Text>();
+  }
 
   void BuildControls() {
     cameraScript = Create("GameplayCamera");

@@ -15,10 +15,10 @@ namespace {
 using SessionState = test::SessionWorld;
 
 TEST_F(SessionState, FreshInstallReadsZeroForEveryKey) {
-  for (const std::string& key : std::vector<std::string>{SavedKeys::kCashReward, SavedKeys::kLevelsDone, SavedKeys::kCurrentLevel,
-                                SavedKeys::kGameCompleted, SavedKeys::kIsFirstTime, SavedKeys::kContinousDays,
-                                SavedKeys::kJetPackPick1, SavedKeys::Gun(5), SavedKeys::Hat(1),
-                                SavedKeys::Mask(4), SavedKeys::VehicleUnlocked(0)})
+  for (const std::string& key : std::vector<std::string>{
+           SavedKeys::kCashReward, SavedKeys::kLevelsDone, SavedKeys::kCurrentLevel, SavedKeys::kGameCompleted,
+           SavedKeys::kIsFirstTime, SavedKeys::kContinousDays, SavedKeys::kJetPackPick1, SavedKeys::Gun(5),
+           SavedKeys::Hat(1), SavedKeys::Mask(4), SavedKeys::VehicleUnlocked(0)})
     EXPECT_EQ(PlayerPrefs::GetInt(key), 0) << key;
   EXPECT_EQ(PlayerPrefs::GetString(SavedKeys::kLastPlayedDate), "");
   EXPECT_EQ(CashBalance::Get(), 0);

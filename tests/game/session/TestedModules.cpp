@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterSessionTypes();
-}
+void RegisterTestedModules() { RegisterSessionTypes(); }
 
 }  // namespace gc::test

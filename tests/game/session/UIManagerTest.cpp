@@ -169,7 +169,8 @@ TEST_F(UIManagerTest, TheMusicButtonCyclesThreeTracksAndOff) {
     const char* clip;
     int icon;
     bool playing;
-  } steps[] = {{"track0", 0, true}, {"track1", 1, true}, {"track2", 2, true}, {"track2", 3, false}, {"track0", 0, true}};
+  } steps[] = {
+      {"track0", 0, true}, {"track1", 1, true}, {"track2", 2, true}, {"track2", 3, false}, {"track0", 0, true}};
   for (const Step& step : steps) {
     ASSERT_TRUE(ui::EventSystem::current().Click(musicButton));
     EXPECT_EQ(music->clip()->name(), step.clip);

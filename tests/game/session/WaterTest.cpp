@@ -28,7 +28,9 @@ class FootWaterTest : public MissionFixture {
     Seconds(0.3);  // the hero is placed and is the controlled object
     ASSERT_EQ(manager->activePlayer(), hero);
   }
-  BoxCollider* ZoneTagged(const std::string& tag) { return Zone(Create(tag + "Zone"), tag, {0, -1.5f, 0}, {20, 3, 20}); }
+  BoxCollider* ZoneTagged(const std::string& tag) {
+    return Zone(Create(tag + "Zone"), tag, {0, -1.5f, 0}, {20, 3, 20});
+  }
 
   FootWaterDetector* detector = nullptr;
 };

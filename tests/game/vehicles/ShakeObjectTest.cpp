@@ -36,9 +36,7 @@ TEST_F(Shake, AZeroDurationShakesOneFrame) {
   EXPECT_EQ(MovingFrames(10), 1);
 }
 
-TEST_F(Shake, StillUntilAsked) {
-  EXPECT_EQ(MovingFrames(10), 0);
-}
+TEST_F(Shake, StillUntilAsked) { EXPECT_EQ(MovingFrames(10), 0); }
 
 }  // namespace
 }  // namespace gc::test

@@ -26,7 +26,8 @@ class CityDescriptionTest : public test::TestWorld {
     fs::copy_file(Content::Path("city/harbour.json"), dir / "city/harbour.json");
     previousRoot = Content::Root();
     Content::SetRoot(dir.string());
-    Write("scenes/Town.json", R"({"objects": [{"name": "City", "components": [{"type": "CityGenerator", "city": "bad"}]}]})");
+    Write("scenes/Town.json",
+          R"({"objects": [{"name": "City", "components": [{"type": "CityGenerator", "city": "bad"}]}]})");
   }
   ~CityDescriptionTest() override {
     Content::SetRoot(previousRoot);

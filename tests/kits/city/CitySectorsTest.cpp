@@ -17,10 +17,10 @@ const CitySector* Find(const std::vector<CitySector>& sectors, int x, int z) {
 
 TEST(CitySectors, BoxesOverSectorLinesAreCutAlongThemAndSmallOrTurnedOnesStayWhole) {
   std::vector<CityBox> boxes = {
-      Box({50, -0.5f, 75}, {300, 1, 150}),       // the ground: three sectors across, two deep
-      Box({99, 10, 30}, {8, 20, 8}),             // a building over the line at x = 100
-      Box({150, 1, 100}, {60, 2, 4}, 30.0f),     // a turned pier over the line at z = 100
-      Box({-175, 0.5f, 10}, {150, 1, 20}),       // a road ending exactly on the line at x = -100
+      Box({50, -0.5f, 75}, {300, 1, 150}),    // the ground: three sectors across, two deep
+      Box({99, 10, 30}, {8, 20, 8}),          // a building over the line at x = 100
+      Box({150, 1, 100}, {60, 2, 4}, 30.0f),  // a turned pier over the line at z = 100
+      Box({-175, 0.5f, 10}, {150, 1, 20}),    // a road ending exactly on the line at x = -100
   };
   std::vector<CitySector> sectors = SplitIntoSectors(boxes, 100.0f);
   auto isGround = [](const CityBox& b) { return b.center.y == -0.5f; };

@@ -48,10 +48,10 @@ TEST(FacadeTexture, WallsShowWholeBaysAndFloors) {
     float width, height;
     Vector2 repeats;
   } cases[] = {
-      {14.0f, 14.0f, {1.0f, 1.0f}},   // one tile
-      {7.0f, 35.0f, {0.5f, 2.5f}},    // two bays, ten floors
-      {8.2f, 9.0f, {0.5f, 0.75f}},    // rounded to the nearest whole bay and floor
-      {1.0f, 1.0f, {0.25f, 0.25f}},   // never less than one window
+      {14.0f, 14.0f, {1.0f, 1.0f}},  // one tile
+      {7.0f, 35.0f, {0.5f, 2.5f}},   // two bays, ten floors
+      {8.2f, 9.0f, {0.5f, 0.75f}},   // rounded to the nearest whole bay and floor
+      {1.0f, 1.0f, {0.25f, 0.25f}},  // never less than one window
   };
   for (const Case& c : cases) {
     Vector2 r = FacadeRepeats(c.width, c.height);

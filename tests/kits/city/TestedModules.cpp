@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterCityTypes();
-}
+void RegisterTestedModules() { RegisterCityTypes(); }
 
 }  // namespace gc::test

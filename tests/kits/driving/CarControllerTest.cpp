@@ -167,8 +167,9 @@ TEST_F(ControlModes, NextViewRunsThroughEveryViewAndBackToTheChase) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
   camera->viewIndex = 1;  // the bonnet view sits on the car, looking down the road
   Frames(1);
-  EXPECT_LT(Vector3::Distance(camera->transform()->position(), car->transform()->TransformPoint(camera->switchViews[0])),
-            0.01f);
+  EXPECT_LT(
+      Vector3::Distance(camera->transform()->position(), car->transform()->TransformPoint(camera->switchViews[0])),
+      0.01f);
   EXPECT_GT(Vector3::Dot(camera->transform()->forward(), car->transform()->forward()), 0.99f);
 }
 

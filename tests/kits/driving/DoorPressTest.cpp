@@ -110,12 +110,9 @@ TEST_P(DoorPress, APressJustAfterAChangeIsNotHeard) {
 }
 
 const PressCase kCases[] = {
-    {"TouchOneFrame", DrivingControlMode::touch, 1.0 / 60.0},
-    {"TouchTap120ms", DrivingControlMode::touch, 0.12},
-    {"TouchHalfSecond", DrivingControlMode::touch, 0.5},
-    {"TouchTwoSeconds", DrivingControlMode::touch, 2.0},
-    {"SimpleOneFrame", DrivingControlMode::simple, 1.0 / 60.0},
-    {"SimpleTap120ms", DrivingControlMode::simple, 0.12},
+    {"TouchOneFrame", DrivingControlMode::touch, 1.0 / 60.0},   {"TouchTap120ms", DrivingControlMode::touch, 0.12},
+    {"TouchHalfSecond", DrivingControlMode::touch, 0.5},        {"TouchTwoSeconds", DrivingControlMode::touch, 2.0},
+    {"SimpleOneFrame", DrivingControlMode::simple, 1.0 / 60.0}, {"SimpleTap120ms", DrivingControlMode::simple, 0.12},
     {"SimpleTwoSeconds", DrivingControlMode::simple, 2.0},
 };
 INSTANTIATE_TEST_SUITE_P(Lengths, DoorPress, ::testing::ValuesIn(kCases),
@@ -152,16 +149,17 @@ TEST_P(PadDriving, TriggersAreGasAndBrakeAndTheStickSteers) {
   EXPECT_FLOAT_EQ(r.steer, c.steer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PadDriving,
-                         ::testing::Values(PadCase{"TouchGas", DrivingControlMode::touch, 0.8f, 0.0f, 0.0f, 0.0f, 0.8f, 0.0f},
-                                           PadCase{"TouchBrakeAndStick", DrivingControlMode::touch, 0.0f, 1.0f, -0.6f, 0.0f, -1.0f, -0.6f},
-                                           // Both pedals: the difference, as a driver feathering them.
-                                           PadCase{"TouchBothPedals", DrivingControlMode::touch, 0.9f, 0.4f, 0.0f, 0.0f, 0.5f, 0.0f},
-                                           // Resting triggers and a stick inside its dead zone change nothing.
-                                           PadCase{"TouchInsideDeadZones", DrivingControlMode::touch, 0.03f, 0.02f, 0.1f, 1.0f, 1.0f, 0.0f},
-                                           PadCase{"SimpleGas", DrivingControlMode::simple, 1.0f, 0.0f, 0.5f, 0.0f, 1.0f, 0.5f},
-                                           PadCase{"SimpleBrake", DrivingControlMode::simple, 0.0f, 0.7f, 0.0f, 0.0f, -0.7f, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PadDriving,
+    ::testing::Values(PadCase{"TouchGas", DrivingControlMode::touch, 0.8f, 0.0f, 0.0f, 0.0f, 0.8f, 0.0f},
+                      PadCase{"TouchBrakeAndStick", DrivingControlMode::touch, 0.0f, 1.0f, -0.6f, 0.0f, -1.0f, -0.6f},
+                      // Both pedals: the difference, as a driver feathering them.
+                      PadCase{"TouchBothPedals", DrivingControlMode::touch, 0.9f, 0.4f, 0.0f, 0.0f, 0.5f, 0.0f},
+                      // Resting triggers and a stick inside its dead zone change nothing.
+                      PadCase{"TouchInsideDeadZones", DrivingControlMode::touch, 0.03f, 0.02f, 0.1f, 1.0f, 1.0f, 0.0f},
+                      PadCase{"SimpleGas", DrivingControlMode::simple, 1.0f, 0.0f, 0.5f, 0.0f, 1.0f, 0.5f},
+                      PadCase{"SimpleBrake", DrivingControlMode::simple, 0.0f, 0.7f, 0.0f, 0.0f, -0.7f, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gc::test

@@ -35,7 +35,8 @@ class Boarding : public DrivingWorld {
     Seconds(0.5);
   }
   void StandAtDoor() {
-    hero->transform()->SetPosition(car->GetComponentInChildren<CarDoor>()->transform()->position() + Vector3{0, -0.2f, 0});
+    hero->transform()->SetPosition(car->GetComponentInChildren<CarDoor>()->transform()->position() +
+                                   Vector3{0, -0.2f, 0});
     Frames(3);
   }
   void WalkAway() {

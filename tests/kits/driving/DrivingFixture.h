@@ -69,7 +69,8 @@ class DrivingWorld : public TestWorld {
     box->SetSize({1.8f, 0.7f, 4.3f});
     box->SetCenter({0, 0.25f, 0});
     car->AddComponent<Rigidbody>()->SetMass(1200.0f);
-    for (Vector3 p : {Vector3{-0.8f, -0.35f, 1.35f}, {0.8f, -0.35f, 1.35f}, {-0.8f, -0.35f, -1.35f}, {0.8f, -0.35f, -1.35f}}) {
+    for (Vector3 p :
+         {Vector3{-0.8f, -0.35f, 1.35f}, {0.8f, -0.35f, 1.35f}, {-0.8f, -0.35f, -1.35f}, {0.8f, -0.35f, -1.35f}}) {
       GameObject* w = Create("Wheel", car->transform());
       w->SetLayer(10);
       w->transform()->SetLocalPosition(p);

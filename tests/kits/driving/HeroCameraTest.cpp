@@ -83,7 +83,8 @@ TEST_F(HeroCameraWorld, StaysOutOfAParkedCarBetweenItAndTheHero) {
   ASSERT_NEAR(camera->pitch(), 0.0f, 0.5f);  // over the hull, level with the cabin
   Vector3 at = camera->transform()->position();
   EXPECT_GT(at.z, -2.6f) << "the camera is in or behind the car";
-  EXPECT_TRUE(Physics::OverlapSphere(at, 0.05f, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore).empty());
+  EXPECT_TRUE(
+      Physics::OverlapSphere(at, 0.05f, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore).empty());
   EXPECT_TRUE(SeesTheHero());
 }
 

@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterDrivingTypes();
-}
+void RegisterTestedModules() { RegisterDrivingTypes(); }
 
 }  // namespace gc::test

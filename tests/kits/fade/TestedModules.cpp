@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterFadeTypes();
-}
+void RegisterTestedModules() { RegisterFadeTypes(); }
 
 }  // namespace gc::test

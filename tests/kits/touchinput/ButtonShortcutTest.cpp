@@ -21,9 +21,7 @@ namespace {
 
 class ButtonShortcutTest : public ControlsTest {
  protected:
-  ButtonShortcutTest() {
-    canvas = MakeCanvas();
-  }
+  ButtonShortcutTest() { canvas = MakeCanvas(); }
   GameObject* Widget(const std::string& name, Rect r, GameObject* parent = nullptr) {
     return ControlsTest::Widget(name, r, parent ? parent : canvas);
   }
@@ -70,7 +68,8 @@ TEST_F(ButtonShortcutTest, AKeyOrPadButtonClicksAButtonOnceOnItsRelease) {
 TEST_F(ButtonShortcutTest, AHoldButtonHoldsWhileItsKeyIsDownAndLetsGoWhenHidden) {
   GameObject* gas = Widget("Accelerate", {900, 50, 80, 80});
   auto* trigger = gas->AddComponent<ui::EventTrigger>();
-  for (auto [type, what] : {std::pair{ui::EventTriggerType::PointerDown, "down"}, {ui::EventTriggerType::PointerUp, "up"}}) {
+  for (auto [type, what] :
+       {std::pair{ui::EventTriggerType::PointerDown, "down"}, {ui::EventTriggerType::PointerUp, "up"}}) {
     ui::EventTriggerEntry entry;
     entry.eventID = type;
     entry.callback.AddListener([this, what = std::string(what)] { calls.push_back(what); });

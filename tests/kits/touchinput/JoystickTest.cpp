@@ -26,9 +26,11 @@ TEST_F(JoystickTest, FingerOffsetsGiveAxesWithinOneWithADeadZone) {
   };
   const float d = 1.0f / std::sqrt(2.0f);
   const Row rows[] = {
-      {{0, 0}, {0, 0}},          {{8, 0}, {0, 0}},        {{0, -10}, {0, 0}},  // inside the dead zone
-      {{55, 0}, {0.5f, 0}},      {{0, -100}, {0, -1}},    {{300, 0}, {1, 0}},  // past the rim: 1
-      {{-400, -400}, {-d, -d}},  {{-30, 40}, {-0.2667f, 0.3556f}},
+      {{0, 0}, {0, 0}},         {{8, 0}, {0, 0}},
+      {{0, -10}, {0, 0}},  // inside the dead zone
+      {{55, 0}, {0.5f, 0}},     {{0, -100}, {0, -1}},
+      {{300, 0}, {1, 0}},  // past the rim: 1
+      {{-400, -400}, {-d, -d}}, {{-30, 40}, {-0.2667f, 0.3556f}},
   };
   InputEvents::TouchBegin(1, {200, 125});
   Frames(1);

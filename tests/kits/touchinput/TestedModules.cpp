@@ -5,8 +5,6 @@
 
 namespace gc::test {
 
-void RegisterTestedModules() {
-  RegisterTouchInputTypes();
-}
+void RegisterTestedModules() { RegisterTouchInputTypes(); }
 
 }  // namespace gc::test

@@ -77,7 +77,7 @@ TEST(DistantTextureTest, OneColourOnceEveryPixelSpansTheTexelsOfTheFlatLevel) {
       {windows, Vector2::one(), Matrix4x4::identity(), 0.13f, true},
       {windows, Vector2::one(), Matrix4x4::Scale({2, 2, 1}), 0.13f, false},  // stretched: half the texels
       {windows, Vector2::one(), Matrix4x4::Scale({2, 1, 1}), 0.13f, false},  // stretched one way only
-      {windows, {2, 2}, Matrix4x4::identity(), 0.10f, true},                // tiled twice over
+      {windows, {2, 2}, Matrix4x4::identity(), 0.10f, true},                 // tiled twice over
       {noise, Vector2::one(), Matrix4x4::identity(), 0.9f, false},
       {noise, Vector2::one(), Matrix4x4::identity(), 1.1f, true},
       {solid, Vector2::one(), Matrix4x4::identity(), 0.0f, true},

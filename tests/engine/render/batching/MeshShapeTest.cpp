@@ -21,7 +21,8 @@ std::shared_ptr<Mesh> Row(int boxes) {
 // sides of one box (two buildings touching along an edge, a slanted roof) belong to none.
 TEST(MeshShapeTest, BlockOfBoxesFindsItsBoxesAndTheFacesInNone) {
   MeshBuilder builder;
-  for (int i = 0; i < 12; ++i) builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
+  for (int i = 0; i < 12; ++i)
+    builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
   builder.AddBox(Matrix4x4::TRS({0, 2, 10}, {}, {2, 4, 2}), Color::white(), {1, 1}, true);  // with its floor
   // Two touching along an edge: one piece, not a box.
   builder.AddBox(Matrix4x4::TRS({0, 1, 20}, {}, {2, 2, 2}), Color::white(), {1, 1}, false);
@@ -34,8 +35,7 @@ TEST(MeshShapeTest, BlockOfBoxesFindsItsBoxesAndTheFacesInNone) {
   for (const MeshShape::Box& box : shape.boxes) {
     EXPECT_TRUE(box.faceCount == 5 || box.faceCount == 6);
     floorless += !(box.sides & (1u << 3));  // -y
-    for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k)
-      EXPECT_EQ(shape.boxFaces[k].indexCount, 6);
+    for (uint32_t k = box.firstFace; k < box.firstFace + box.faceCount; ++k) EXPECT_EQ(shape.boxFaces[k].indexCount, 6);
   }
   EXPECT_EQ(floorless, 12);
   EXPECT_EQ(shape.looseFaces.size(), 11u);  // the touching pair's ten and the slanted one
@@ -43,7 +43,8 @@ TEST(MeshShapeTest, BlockOfBoxesFindsItsBoxesAndTheFacesInNone) {
 
 TEST(MeshShapeTest, BlockOfBoxesIsGroupedByTheWayItsFacesTurn) {
   MeshBuilder builder;
-  for (int i = 0; i < 20; ++i) builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
+  for (int i = 0; i < 20; ++i)
+    builder.AddBox(Matrix4x4::TRS({i * 3.0f, 2, 0}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
   builder.AddTriangle({0, 10, 0}, {1, 11, 0}, {0, 10, 1});  // one slanted triangle
   auto block = builder.Build("block");
   MeshShape shape = MeshShape::Of(*block);

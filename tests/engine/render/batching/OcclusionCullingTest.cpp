@@ -92,7 +92,8 @@ TEST_F(OcclusionBufferTest, NothingShowingPastATiltedWallIsHidden) {
     for (float y = -5; y <= 5; y += 0.17f) {
       buffer.Reset(viewProjection, 160, 90);
       buffer.SetModel(tilt);
-      ASSERT_FALSE(buffer.TestAndAdd({-3, -3, -0.5f}, {3, 3, 0.5f}, tilt.inverse().MultiplyPoint3x4(Vector3::zero()), true));
+      ASSERT_FALSE(
+          buffer.TestAndAdd({-3, -3, -0.5f}, {3, 3, 0.5f}, tilt.inverse().MultiplyPoint3x4(Vector3::zero()), true));
       buffer.SetModel(Matrix4x4::identity());
       Vector3 lo{x * 2.0f - 0.12f, y * 2.0f - 0.12f, 20}, hi{x * 2.0f + 0.12f, y * 2.0f + 0.12f, 20.3f};
       // The pixels whose centres the small box's front (what the eye sees of it, nearly) covers.
@@ -121,7 +122,7 @@ class HiddenBoxCullingTest : public ::testing::Test {
   void Build(bool mirrored = false) {
     MeshBuilder builder;
     builder.AddBox(Matrix4x4::TRS({0, 10, 0}, {}, {12, 20, 4}), Color::white(), {1, 1}, false);  // a near wall
-    builder.AddBox(Matrix4x4::TRS({0, 5, 20}, {}, {4, 10, 4}), Color::white(), {1, 1}, false);  // behind it
+    builder.AddBox(Matrix4x4::TRS({0, 5, 20}, {}, {4, 10, 4}), Color::white(), {1, 1}, false);   // behind it
     builder.AddBox(Matrix4x4::TRS({30, 5, 20}, {}, {4, 10, 4}), Color::white(), {1, 1}, false);  // off to one side
     for (int i = 0; i < 10; ++i)  // a row far behind, for a mesh big enough to split into groups
       builder.AddBox(Matrix4x4::TRS({i * 3.0f - 15, 2, 200}, {}, {2, 4, 2}), Color::white(), {1, 1}, false);
@@ -204,7 +205,11 @@ TEST_F(HiddenBoxCullingTest, AMirroredBlockIsCulledLikeAPlainOne) {
   for (uint32_t k = 0; k < b.visibleIndexCount; ++k) {
     const Vertex& v = block->vertices()[view.visibleIndices[static_cast<size_t>(b.firstVisibleIndex) + k]];
     if (v.position.z > 10) continue;
-    wallSides.insert(v.normal.x > 0.5f ? 0 : v.normal.x < -0.5f ? 1 : v.normal.y > 0.5f ? 2 : v.normal.z > 0.5f ? 4 : 5);
+    wallSides.insert(v.normal.x > 0.5f    ? 0
+                     : v.normal.x < -0.5f ? 1
+                     : v.normal.y > 0.5f  ? 2
+                     : v.normal.z > 0.5f  ? 4
+                                          : 5);
   }
   EXPECT_EQ(wallSides, (std::set<int>{5}));  // its front alone
   EXPECT_FALSE(DrawnBoxes(view).count(200));

@@ -44,11 +44,11 @@ class SceneBatcherTest : public ::testing::Test {
 };
 
 TEST_F(SceneBatcherTest, ItemsOutsideTheViewAreDropped) {
-  Add(PrimitiveType::Cube, &plain, {0, 0, 10});      // ahead
-  Add(PrimitiveType::Cube, &plain, {0, 0, -10});     // behind
-  Add(PrimitiveType::Cube, &plain, {500, 0, 10});    // far off to the side
-  Add(PrimitiveType::Cube, &plain, {0, 0, 5000});    // past the far plane
-  Add(PrimitiveType::Cube, &plain, {0, 0, 10}, 5);   // on a layer the camera does not draw
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});     // ahead
+  Add(PrimitiveType::Cube, &plain, {0, 0, -10});    // behind
+  Add(PrimitiveType::Cube, &plain, {500, 0, 10});   // far off to the side
+  Add(PrimitiveType::Cube, &plain, {0, 0, 5000});   // past the far plane
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10}, 5);  // on a layer the camera does not draw
   ViewBatches view = Build(CameraView(~(1u << 5)));
   EXPECT_EQ(view.visibleItems, 1);
   EXPECT_TRUE(batcher.WasSeen(0));
@@ -58,8 +58,10 @@ TEST_F(SceneBatcherTest, ItemsOutsideTheViewAreDropped) {
 TEST_F(SceneBatcherTest, DetailsSmallerThanAPixelAreLeftOut) {
   RenderCamera camera;
   camera.fieldOfView = 60;
-  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 10}, {}, {0.2f, 0.2f, 0.2f})});
-  items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {0.2f, 0.2f, 0.2f})});
+  items.push_back(
+      {PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 10}, {}, {0.2f, 0.2f, 0.2f})});
+  items.push_back(
+      {PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {0.2f, 0.2f, 0.2f})});
   items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 400}, {}, {6, 6, 6})});
   ViewBatches view = Build(SceneBatcher::CameraView(camera, 1280, 720));
   EXPECT_TRUE(batcher.WasSeen(0));   // a hand 10 m away: a few pixels
@@ -112,8 +114,8 @@ TEST_F(SceneBatcherTest, SurfacesSoFarThatTheirTextureBlursToOneColourAreDrawnIn
   RenderCamera camera;
   camera.fieldOfView = 60;
   // A 1 m quad takes the 32 texels a side; at 1280x720 a pixel spans 1.6 mm per metre of depth.
-  Add(PrimitiveType::Quad, &windows, {0, 0, 40});    // 2.6 texels a pixel
-  Add(PrimitiveType::Quad, &windows, {0, 0, 120});   // 7.7
+  Add(PrimitiveType::Quad, &windows, {0, 0, 40});   // 2.6 texels a pixel
+  Add(PrimitiveType::Quad, &windows, {0, 0, 120});  // 7.7
   ViewBatches out = Build(SceneBatcher::CameraView(camera, 1280, 720));
   ASSERT_EQ(out.opaque.size(), 2u);
   for (const RenderBatch& b : out.opaque) {
@@ -130,12 +132,12 @@ TEST_F(SceneBatcherTest, SmallOnScreenMeshesAreDrawnAndCastAsTheirStandIns) {
   camera.fieldOfView = 60;
   const Mesh& sphere = *PrimitiveMesh::Get(PrimitiveType::Sphere);
   // A 2 m ball's box: a pixel spans 1.6 mm per metre of depth, so 216 px across at 10 m, 36 at 60 m.
-  for (float z : {10.0f, 60.0f})
-    items.push_back({&sphere, &plain, Matrix4x4::TRS({0, 0, z}, {}, {2, 2, 2})});
+  for (float z : {10.0f, 60.0f}) items.push_back({&sphere, &plain, Matrix4x4::TRS({0, 0, z}, {}, {2, 2, 2})});
   ViewBatches view = Build(SceneBatcher::CameraView(camera, 1280, 720));
   ASSERT_EQ(view.opaque.size(), 2u);
   for (const RenderBatch& b : view.opaque)
-    EXPECT_EQ(b.mesh, view.instances[b.firstInstance].model[14] < 30 ? &sphere : sphere.DetailFor(36)) << b.mesh->triangleCount();
+    EXPECT_EQ(b.mesh, view.instances[b.firstInstance].model[14] < 30 ? &sphere : sphere.DetailFor(36))
+        << b.mesh->triangleCount();
   EXPECT_EQ(view.triangles, sphere.triangleCount() + sphere.DetailFor(36)->triangleCount());
 
   RenderLight sun;
@@ -148,9 +150,9 @@ TEST_F(SceneBatcherTest, SmallOnScreenMeshesAreDrawnAndCastAsTheirStandIns) {
 }
 
 TEST_F(SceneBatcherTest, OnlySurfacesWithinTheShadowReachSampleTheShadowMap) {
-  Add(PrimitiveType::Cube, &plain, {0, 0, 20});    // well inside a reach of 50 m
+  Add(PrimitiveType::Cube, &plain, {0, 0, 20});     // well inside a reach of 50 m
   Add(PrimitiveType::Cube, &plain, {0, 0, 50.4f});  // its near face is inside
-  Add(PrimitiveType::Cube, &plain, {0, 0, 80});    // wholly past it
+  Add(PrimitiveType::Cube, &plain, {0, 0, 80});     // wholly past it
   Add(PrimitiveType::Cube, &plain, {1, 0, 20});
   items.back().receiveShadows = false;
   SceneBatcher::CameraView view = CameraView();
@@ -214,8 +216,8 @@ TEST(FogFreeDepthTest, LinearFogIsClearUpToWhereItBeginsAndOtherFogsNowhere) {
 TEST_F(SceneBatcherTest, OnlySurfacesACastersShadowCanReachSampleTheShadowMap) {
   items.push_back({PrimitiveMesh::Get(PrimitiveType::Cube).get(), &plain, Matrix4x4::TRS({0, 0, 20}, {}, {2, 10, 2})});
   for (float x : {0.0f, 12.0f}) {
-    items.push_back({PrimitiveMesh::Get(PrimitiveType::Plane).get(), &plain,
-                     Matrix4x4::TRS({x, -5, 26}, {}, {0.8f, 1, 0.8f})});
+    items.push_back(
+        {PrimitiveMesh::Get(PrimitiveType::Plane).get(), &plain, Matrix4x4::TRS({x, -5, 26}, {}, {0.8f, 1, 0.8f})});
     items.back().castShadows = false;
   }
   RenderLight sun;
@@ -311,8 +313,8 @@ TEST_F(SceneBatcherTest, EachInstanceGetsTheStrongestLightsThatReachIt) {
 TEST_F(SceneBatcherTest, OnlySurfacesALightReachesAddLightsUp) {
   Material glowing = plain;
   glowing.unlit = true;
-  Add(PrimitiveType::Cube, &plain, {0, 0, 10});   // beside the lamp
-  Add(PrimitiveType::Cube, &plain, {0, 0, 40});   // far out of its reach
+  Add(PrimitiveType::Cube, &plain, {0, 0, 10});    // beside the lamp
+  Add(PrimitiveType::Cube, &plain, {0, 0, 40});    // far out of its reach
   Add(PrimitiveType::Cube, &glowing, {1, 0, 10});  // reached, but takes no light
   RenderLight lamp;
   lamp.position = {0, 2, 10};

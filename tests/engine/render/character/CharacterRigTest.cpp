@@ -69,7 +69,8 @@ TEST(CharacterRigTest, WalkingLegsSwingInTurnAndArmsAgainstThem) {
   float leftFoot = Centre(quarter.parts[CharacterRig::LeftFoot]).z;
   float rightFoot = Centre(quarter.parts[CharacterRig::RightFoot]).z;
   EXPECT_GT(leftFoot, rightFoot + 0.2f);
-  EXPECT_LT(Centre(threeQuarters.parts[CharacterRig::LeftFoot]).z, Centre(threeQuarters.parts[CharacterRig::RightFoot]).z - 0.2f);
+  EXPECT_LT(Centre(threeQuarters.parts[CharacterRig::LeftFoot]).z,
+            Centre(threeQuarters.parts[CharacterRig::RightFoot]).z - 0.2f);
   EXPECT_LT(Centre(quarter.parts[CharacterRig::LeftForearm]).z, Centre(quarter.parts[CharacterRig::RightForearm]).z);
 }
 

@@ -75,4 +75,3 @@ TEST_F(CharacterModelTest, ManyCharactersShareAFewDraws) {
 
 }  // namespace
 }  // namespace gc::test
-

@@ -115,4 +115,3 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnWhereTheirObjectIs) {
 
 }  // namespace
 }  // namespace gc::test
-

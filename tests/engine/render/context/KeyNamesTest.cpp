@@ -13,9 +13,9 @@ TEST(KeyNamesTest, WindowKeysAreNamedAsTheInputReadsThem) {
     int scancode;
     const char* name;
   } cases[] = {
-      {SDL_SCANCODE_W, "W"},          {SDL_SCANCODE_1, "Alpha1"},       {SDL_SCANCODE_0, "Alpha0"},
-      {SDL_SCANCODE_F12, "F12"},      {SDL_SCANCODE_KP_5, "Keypad5"},   {SDL_SCANCODE_LSHIFT, "LeftShift"},
-      {SDL_SCANCODE_UP, "UpArrow"},   {SDL_SCANCODE_SPACE, "Space"},    {SDL_SCANCODE_ESCAPE, "Escape"},
+      {SDL_SCANCODE_W, "W"},           {SDL_SCANCODE_1, "Alpha1"},        {SDL_SCANCODE_0, "Alpha0"},
+      {SDL_SCANCODE_F12, "F12"},       {SDL_SCANCODE_KP_5, "Keypad5"},    {SDL_SCANCODE_LSHIFT, "LeftShift"},
+      {SDL_SCANCODE_UP, "UpArrow"},    {SDL_SCANCODE_SPACE, "Space"},     {SDL_SCANCODE_ESCAPE, "Escape"},
       {SDL_SCANCODE_RETURN, "Return"}, {SDL_SCANCODE_GRAVE, "BackQuote"}, {SDL_SCANCODE_KP_ENTER, "KeypadEnter"},
   };
   for (const Case& c : cases) {

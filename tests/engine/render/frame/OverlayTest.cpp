@@ -74,9 +74,9 @@ TEST_F(OverlayPixelTest, ClipRectangleHidesWhatIsOutsideIt) {
 TEST_F(OverlayPixelTest, PlainPanelsPicturesAndSeeThroughPanelsLayerInOrder) {
   auto blue = Texture::CreateSolid("blue", Color::blue());
   scene.overlay.DrawRect({0, 0, 100, kHeight}, Color::red());            // opaque, plain
-  scene.overlay.DrawImage({50, 0, 100, kHeight}, blue.get());           // a picture over half of it
+  scene.overlay.DrawImage({50, 0, 100, kHeight}, blue.get());            // a picture over half of it
   scene.overlay.DrawRect({0, 0, kWidth, kHeight / 2}, {1, 1, 1, 0.5f});  // see-through over all
-  scene.overlay.DrawRect({10, 100, 20, 20}, Color::green());          // opaque again, on top
+  scene.overlay.DrawRect({10, 100, 20, 20}, Color::green());             // opaque again, on top
   Image frame = Draw();
   int top = 90, bottom = 20;  // above and under the see-through panel
   auto expectBlend = [&](int x, Color want) {

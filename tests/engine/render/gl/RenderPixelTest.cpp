@@ -147,7 +147,8 @@ TEST_F(RenderPixelTest, FacesTurnedAwayFromTheSunAreLitAsTheShadowsOnTheOthers) 
   // its faces, each a box of its own for the culling.
   MeshBuilder storeys;
   for (int k = 0; k < 8; ++k)
-    storeys.AddBox(Matrix4x4::TRS({0, 0.245f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.49f, 2}));
+    storeys.AddBox(
+        Matrix4x4::TRS({0, 0.245f + 0.5f * static_cast<float>(k), 0}, Quaternion::identity(), {2, 0.49f, 2}));
   std::shared_ptr<Mesh> wall = storeys.Build("wall");
   ASSERT_EQ(MeshShape::Of(*wall).boxes.size(), 8u);
   scene.items.push_back({wall.get(), &grey, Matrix4x4::identity()});
@@ -295,8 +296,10 @@ TEST_F(RenderPixelTest, EveryLightThatReachesASurfaceColoursIt) {
     for (int i = 0; i < 3; ++i) {
       Color c = PixelOf(frame, spots[i]);
       float own = i == 0 ? c.r : i == 1 ? c.g : c.b;
-      if (i < lamps) EXPECT_GT(own, 0.5f) << lamps << " lamps, lamp " << i;
-      else EXPECT_EQ(c, Color::black()) << lamps << " lamps, spot " << i;
+      if (i < lamps)
+        EXPECT_GT(own, 0.5f) << lamps << " lamps, lamp " << i;
+      else
+        EXPECT_EQ(c, Color::black()) << lamps << " lamps, spot " << i;
     }
   }
 }

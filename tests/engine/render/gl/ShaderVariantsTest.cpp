@@ -14,8 +14,11 @@ namespace {
 class EsContext {
  public:
   EsContext()
-      : lastDisplay_(eglGetCurrentDisplay()), lastDraw_(eglGetCurrentSurface(EGL_DRAW)),
-        lastRead_(eglGetCurrentSurface(EGL_READ)), lastContext_(eglGetCurrentContext()), lastApi_(eglQueryAPI()) {
+      : lastDisplay_(eglGetCurrentDisplay()),
+        lastDraw_(eglGetCurrentSurface(EGL_DRAW)),
+        lastRead_(eglGetCurrentSurface(EGL_READ)),
+        lastContext_(eglGetCurrentContext()),
+        lastApi_(eglQueryAPI()) {
     display_ = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
       return;
@@ -25,8 +28,10 @@ class EsContext {
   }
   ~EsContext() {
     eglBindAPI(lastApi_);
-    if (lastContext_ != EGL_NO_CONTEXT) eglMakeCurrent(lastDisplay_, lastDraw_, lastRead_, lastContext_);
-    else if (current_) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (lastContext_ != EGL_NO_CONTEXT)
+      eglMakeCurrent(lastDisplay_, lastDraw_, lastRead_, lastContext_);
+    else if (current_)
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
   }
   bool current() const { return current_; }

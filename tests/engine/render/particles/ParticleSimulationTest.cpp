@@ -26,7 +26,7 @@ TEST_F(ParticleSimulationTest, BurstsAndRateEmitTheirCountsEachCycle) {
   system.Play();
   system.Simulate(kStep, emitter);
   EXPECT_EQ(system.particleCount(), 12);  // the burst at 0, and half a particle of rate
-  Run(0.8f);  // 49 steps: both bursts and 30/s for 0.82 s
+  Run(0.8f);                              // 49 steps: both bursts and 30/s for 0.82 s
   EXPECT_NEAR(system.particleCount(), 12 + 5 + 24, 1);
   Run(1.0f);  // looping: the second cycle bursts again
   EXPECT_NEAR(system.particleCount(), 2 * (12 + 5) + 54, 1);
@@ -80,7 +80,7 @@ TEST_F(ParticleSimulationTest, GravitySizeAndColourChangeOverLife) {
   Run(1.0f);
   const Particle& p = system.particles()[0];
   EXPECT_NEAR(p.position.y, 5.0f - 0.5f * 9.81f, 0.2f);  // fell half g t^2
-  EXPECT_NEAR(p.size, 2.0f * 0.75f, 0.05f);               // halfway from 1x to 0.5x
+  EXPECT_NEAR(p.size, 2.0f * 0.75f, 0.05f);              // halfway from 1x to 0.5x
   EXPECT_NEAR(p.color.a, 0.5f, 0.02f);
   EXPECT_NEAR(p.color.g, 0.46f, 0.02f);
 }

@@ -29,7 +29,8 @@ std::string FailureOf(const Image& image, const std::string& path) {
 }
 
 TEST(ImageTest, APngThatDoesNotFitOnTheDiskIsAnErrorAndNoPartOfItIsKept) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("gc_full_" + std::to_string(getpid()) + ".png");
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("gc_full_" + std::to_string(getpid()) + ".png");
   Image image = Noise(128);
   std::string failure;
   {

@@ -11,7 +11,7 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
     PrimitiveType type;
     Vector3 size;
   } cases[] = {
-      {PrimitiveType::Cube, {1, 1, 1}},   {PrimitiveType::Sphere, {1, 1, 1}}, {PrimitiveType::Capsule, {1, 2, 1}},
+      {PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},  {PrimitiveType::Capsule, {1, 2, 1}},
       {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},
   };
   for (const Case& c : cases) {
@@ -60,9 +60,12 @@ TEST(MeshTest, OnlyMeshesWhoseTrianglesShareNormalAndColourAtEveryCornerHaveFlat
   struct Case {
     const Mesh& mesh;
     bool flat;
-  } cases[] = {{*PrimitiveMesh::Get(PrimitiveType::Cube), true},     {*PrimitiveMesh::Get(PrimitiveType::Plane), true},
-               {*twoBoxes, true},                                    {*PrimitiveMesh::Get(PrimitiveType::Sphere), false},
-               {*PrimitiveMesh::Get(PrimitiveType::Capsule), false}, {*boxAndWheel, false},
+  } cases[] = {{*PrimitiveMesh::Get(PrimitiveType::Cube), true},
+               {*PrimitiveMesh::Get(PrimitiveType::Plane), true},
+               {*twoBoxes, true},
+               {*PrimitiveMesh::Get(PrimitiveType::Sphere), false},
+               {*PrimitiveMesh::Get(PrimitiveType::Capsule), false},
+               {*boxAndWheel, false},
                {painted, false}};
   for (const Case& c : cases) EXPECT_EQ(c.mesh.flatFaces(), c.flat) << c.mesh.name();
 }

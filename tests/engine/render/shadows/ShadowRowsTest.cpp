@@ -43,9 +43,9 @@ TEST(ShadowRowsTest, EveryPointOfEveryShadowOnTheGroundLiesInTheBand) {
             float fall = p.y / -sunlight.y;
             for (float t : {0.0f, 0.5f, 1.0f}) {
               ScreenRows at = RowsOf(Bounds{p + sunlight * (fall * t), Vector3::zero()}, viewProjection, viewport);
-              EXPECT_TRUE(Inside(at, band)) << "sun " << euler.y << " box at " << town.center.x << " point " << i
-                                            << j << k << " rows " << at.bottom << "-" << at.top << " band "
-                                            << band.bottom << "-" << band.top;
+              EXPECT_TRUE(Inside(at, band))
+                  << "sun " << euler.y << " box at " << town.center.x << " point " << i << j << k << " rows "
+                  << at.bottom << "-" << at.top << " band " << band.bottom << "-" << band.top;
             }
           }
     }
@@ -57,8 +57,8 @@ TEST(ShadowRowsTest, ALowSunOrCastersRoundTheEyeShadeEveryRow) {
   Rect viewport = camera.PixelRect(kWidth, kHeight);
   ScreenRows whole = ScreenRows::Whole(viewport);
   Bounds town{{0, 10, 20}, {15, 10, 10}};
-  ScreenRows level = ShadowRows(town, Quaternion::Euler(0, 30, 0) * Vector3::forward(), 0.0f, 0.0f,
-                                viewProjection, viewport);
+  ScreenRows level =
+      ShadowRows(town, Quaternion::Euler(0, 30, 0) * Vector3::forward(), 0.0f, 0.0f, viewProjection, viewport);
   EXPECT_EQ(level.bottom, whole.bottom);
   EXPECT_EQ(level.top, whole.top);
   ScreenRows round = ShadowRows(Bounds{camera.position, {20, 20, 20}}, Quaternion::Euler(50, 0, 0) * Vector3::forward(),

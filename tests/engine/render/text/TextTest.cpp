@@ -16,7 +16,7 @@ TEST(TextLayoutTest, Utf8DecodesWholeCharactersAndReplacesBrokenBytes) {
       {"caf\xC3\xA9", U"caf\u00E9"},
       {"\xE2\x82\xAC 5", U"\u20AC 5"},
       {"\xF0\x9F\x92\xB0", U"\U0001F4B0"},
-      {"a\xC3", U"a\uFFFD"},          // cut short at the end
+      {"a\xC3", U"a\uFFFD"},                 // cut short at the end
       {"\xE2\x28\xA1x", U"\uFFFD(\uFFFDx"},  // a continuation byte missing
       {"\xFF!", U"\uFFFD!"},
   };
@@ -86,7 +86,8 @@ class TextPixelTest : public RenderFixture {
   int BrightPixelsIn(const Image& frame, Rect box) {
     int n = 0;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y)
-      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x) n += Brightness(At(frame, x, y)) > 0.5f;
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x)
+        n += Brightness(At(frame, x, y)) > 0.5f;
     return n;
   }
 };
