@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,13 @@ void LoadContext::RunDeferred() {
     steps.swap(deferred_);
     for (auto& step : steps) step();
   }
+}
+
+std::string FieldRange::Refusal(double value) const {
+  if (value >= min && value <= max) return {};
+  std::ostringstream text;
+  text << "must lie in " << min << ".." << max << (unit.empty() ? "" : " " + unit) << ", got " << value;
+  return text.str();
 }
 
 std::string JsonTypeName(const Json& j) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -295,6 +296,14 @@ struct ValueTraits<std::shared_ptr<T>> {
 
 // ---------------------------------------------------------------------------------------------
 
+struct FieldRange {
+  double min = 0.0;
+  double max = 0.0;
+  std::string unit;
+  // Why `value` is outside, or empty when it is inside (NaN is never inside).
+  std::string Refusal(double value) const;
+};
+
 struct FieldInfo {
   std::string name;
   std::string typeName;
@@ -304,6 +313,9 @@ struct FieldInfo {
   // Runtime state (speed, engine revolutions, health): scenarios read it, a scene file may not
   // set it.
   bool isState = false;
+  // The values a scene may give a number setting, and their unit ("kg", "m/s"): a scene file
+  // giving one outside is refused with the field, the range and the unit named.
+  std::optional<FieldRange> range;
 };
 
 // What a method called by name receives: nothing, a bool, an int, a float, a text or an object.
@@ -402,6 +414,12 @@ class TypeBuilder {
                            static_cast<const T*>(static_cast<const Component*>(s))->*member, m);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // The last field's values a scene may set, with their unit: .Field("mass", ...).Range(0.01, 1e5, "kg").
+  TypeBuilder& Range(double min, double max, const std::string& unit = "") {
+    info_.fields.back().range = FieldRange{min, max, unit};
     return *this;
   }
 

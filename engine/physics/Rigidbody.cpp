@@ -31,8 +31,11 @@ struct EnumNames<CollisionDetectionMode> {
 
 GC_REFLECT(Rigidbody, Component) {
   type.Property<float>("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+      .Range(0.001, 1e6, "kg")
       .Property<float>("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+      .Range(0, 1000, "1/s")
       .Property<float>("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+      .Range(0, 1000, "1/s")
       .Property<bool>("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
       .Property<bool>("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
       .Property<RigidbodyInterpolation>("interpolation", &Rigidbody::interpolation, &Rigidbody::SetInterpolation)

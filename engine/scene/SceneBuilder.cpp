@@ -186,6 +186,11 @@ void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& e
     this->where = where + ": field " + it.key();
     try {
       field->read(c, it.value(), *this);
+      // After the read, so a value of the wrong type says so first.
+      if (field->range && it.value().is_number()) {
+        std::string refusal = field->range->Refusal(it.value().get<double>());
+        if (!refusal.empty()) throw FieldError(refusal);
+      }
     } catch (const FieldError& e) {
       Fail(where + ": field " + it.key(), e.what());
     } catch (const AssetError& e) {

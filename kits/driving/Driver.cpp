@@ -55,7 +55,9 @@ GC_REFLECT(Driver, Script) {
   type.Field("heroCamera", &Driver::heroCamera)
       .Field("vehicleCamera", &Driver::vehicleCamera)
       .Field("maxBoardingSpeed", &Driver::maxBoardingSpeed)
+      .Range(0, 400, "km/h")
       .Field("doorRestSeconds", &Driver::doorRestSeconds)
+      .Range(0, 5, "s")
       .Method("GetOut", &Driver::GetOut);
 }
 

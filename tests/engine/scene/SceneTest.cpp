@@ -41,6 +41,7 @@ class Probe : public Script {
 GC_REFLECT(Probe, Script) {
   type.Field("count", &Probe::count)
       .Field("speed", &Probe::speed)
+      .Range(0, 50, "m/s")
       .Field("label", &Probe::label)
       .Field("offset", &Probe::offset)
       .Field("target", &Probe::target)
@@ -129,6 +130,10 @@ TEST_F(SceneTest, RefusedFilesNameFileObjectAndFieldAndKeepTheOldScene) {
        "field count: expected int (a whole number from -2147483648 to 2147483647), got integer 4294967297"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "speed": 1e300}]}]})",
        "field speed: expected number (finite, at most 3.4e38 either way), got number 1e+300"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "speed": -0.5}]}]})",
+       "field speed: must lie in 0..50 m/s, got -0.5"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "speed": 50.5}]}]})",
+       "field speed: must lie in 0..50 m/s, got 50.5"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "offset": [0, 1e39, 0]}]}]})",
        "field offset: Vector3 element 1 (1e+39) is not finite or outside a float's range"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [1, 2147483648]}]}]})",
