@@ -19,7 +19,7 @@ GC_REFLECT(EnemyFireGroundedRobot, Script) {
       .Field("mainCanvas", &EnemyFireGroundedRobot::mainCanvas)
       .Field("healthSlider", &EnemyFireGroundedRobot::healthSlider)
       .Field("blast", &EnemyFireGroundedRobot::blast)
-      .Field("dead", &EnemyFireGroundedRobot::dead)
+      .State("dead", &EnemyFireGroundedRobot::dead)
       .Field("lockToY", &EnemyFireGroundedRobot::lockToY)
       .Field("triggerAnime", &EnemyFireGroundedRobot::triggerAnime)
       .Field("destroyPoints", &EnemyFireGroundedRobot::destroyPoints)
