@@ -1,5 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <algorithm>
+
+#include "engine/core/Assets.h"
 #include "engine/core/JsonFile.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
@@ -39,7 +42,7 @@ Json SceneBuilder::ReadFile(const std::string& path) {
 }
 
 void SceneBuilder::Fail(const std::string& where, const std::string& what) const {
-  throw SceneError(file_ + ": " + where + ": " + what);
+  throw SceneError(label_ + ": " + where + ": " + what);
 }
 
 std::vector<GameObject*> SceneBuilder::BuildScene(const Json& scene) {
@@ -70,6 +73,7 @@ GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std
   const std::string& at = parentPath.empty() ? "/" : parentPath;
   if (!object.is_object()) Fail(at, "an object entry must be a JSON object");
   if (depth > kMaxObjectDepth) Fail(at, "children nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (object.contains("include")) return BuildPart(object, parent, parentPath, depth);
   if (object.contains("name") && !object["name"].is_string())
     Fail(at, "\"name\" must be a text, got " + JsonTypeName(object["name"]));
   std::string name = object.value("name", std::string("GameObject"));
@@ -107,6 +111,39 @@ GameObject* SceneBuilder::Build(const Json& object, Transform* parent, const std
     if (!object["active"].is_boolean()) Fail(where, "\"active\" must be true or false");
     go->SetActive(object["active"].get<bool>());
   }
+  return go;
+}
+
+// {"include": "levels/Level02"} builds the one object of content/scenes/parts/levels/Level02.json
+// here, as if its text stood in this file: same ids, same references, same checks.
+GameObject* SceneBuilder::BuildPart(const Json& entry, Transform* parent, const std::string& parentPath, int depth) {
+  const std::string& at = parentPath.empty() ? "/" : parentPath;
+  if (entry.size() != 1) Fail(at, "an include entry holds only \"include\"");
+  if (!entry["include"].is_string()) Fail(at, "\"include\" must be a part name like \"levels/Level02\"");
+  const std::string part = entry["include"].get<std::string>();
+  std::string path;
+  try {
+    path = Content::Path("scenes/parts/" + part + ".json");
+  } catch (const AssetError& e) {
+    Fail(at, std::string("include \"") + part + "\": " + e.what());
+  }
+  if (std::find(partsOpen_.begin(), partsOpen_.end(), part) != partsOpen_.end()) {
+    std::string chain;
+    for (const std::string& open : partsOpen_) chain += open + " -> ";
+    Fail(at, "part \"" + part + "\" includes itself (" + chain + part + ")");
+  }
+  Json text;
+  try {
+    text = ReadFile(path);
+  } catch (const SceneError& e) {
+    Fail(at, std::string("include \"") + part + "\": " + e.what());
+  }
+  std::string outer = label_;
+  label_ = path + " (included at " + outer + ": " + at + ")";
+  partsOpen_.push_back(part);
+  GameObject* go = Build(text, parent, parentPath, depth);
+  partsOpen_.pop_back();
+  label_ = outer;
   return go;
 }
 
@@ -183,7 +220,8 @@ void SceneBuilder::ApplyFields(Component* c, const TypeInfo& type, const Json& e
     if (field->isState)
       Fail(where + ": field " + it.key(),
            "is runtime state that " + type.name + " sets while it plays; a scene cannot set it");
-    this->where = where + ": field " + it.key();
+    // Checked once every object exists, so the text names the part file it came from.
+    this->where = (label_ == file_ ? "" : label_ + ": ") + where + ": field " + it.key();
     try {
       field->read(c, it.value(), *this);
       // After the read, so a value of the wrong type says so first.

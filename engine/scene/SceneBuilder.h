@@ -35,6 +35,7 @@ class SceneBuilder : public LoadContext {
 
  private:
   GameObject* Build(const Json& object, Transform* parent, const std::string& parentPath, int depth);
+  GameObject* BuildPart(const Json& entry, Transform* parent, const std::string& at, int depth);
   void ApplyObjectKeys(GameObject* go, const Json& object, const std::string& where);
   void ApplyComponents(GameObject* go, const Json& components, const std::string& where);
   void ApplyFields(Component* c, const TypeInfo& type, const Json& entry, const char* nameKey,
@@ -42,6 +43,9 @@ class SceneBuilder : public LoadContext {
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
 
   std::string file_;
+  // The file whose text is being built: file_, or a part file with where it was included.
+  std::string label_ = file_;
+  std::vector<std::string> partsOpen_;  // part names being built, outermost first
   std::unordered_map<std::string, GameObject*> ids_;
   std::vector<GameObject*> roots_;
 };

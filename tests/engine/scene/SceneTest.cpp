@@ -273,3 +273,69 @@ TEST_F(SceneTest, NamesThatClimbOutOfTheContentFolderAreRefused) {
   }
   std::filesystem::remove(std::filesystem::path(content.path()) / ".." / (outside + ".json"));
 }
+
+TEST_F(SceneTest, PartsBuildInPlaceSharingIdsAndReferences) {
+  // The part refers to an object of the scene and the scene to an object of the part.
+  Write("scenes/parts/rooms/Kitchen.json", R"({"name": "Kitchen", "id": "kitchen",
+    "components": [{"type": "Probe", "count": 4, "target": "#hall"}],
+    "children": [{"include": "rooms/Pantry"}]})");
+  Write("scenes/parts/rooms/Pantry.json", R"({"name": "Pantry", "id": "pantry", "position": [0, 0, 2]})");
+  Write("scenes/B.json", R"({"objects": [
+    {"name": "Hall", "id": "hall", "components": [{"type": "Probe", "partner": "#kitchen", "target": "#pantry"}]},
+    {"name": "House", "children": [{"include": "rooms/Kitchen"}]}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  GameObject* kitchen = GameObject::Find("House/Kitchen");
+  ASSERT_NE(kitchen, nullptr);
+  EXPECT_EQ(kitchen->GetComponent<Probe>()->count, 4);
+  EXPECT_EQ(kitchen->GetComponent<Probe>()->target.get(), GameObject::Find("Hall"));
+  Probe* hall = GameObject::Find("Hall")->GetComponent<Probe>();
+  EXPECT_EQ(hall->partner.get(), kitchen->GetComponent<Probe>());
+  ASSERT_NE(hall->target.get(), nullptr);
+  EXPECT_EQ(hall->target->transform()->parent(), kitchen->transform());
+  EXPECT_EQ(hall->target->transform()->position(), (Vector3{0, 0, 2}));
+}
+
+TEST_F(SceneTest, RefusedPartsNameThePartFileAndWhereItWasIncluded) {
+  struct Case {
+    std::string part, expected;
+  } cases[] = {
+      {R"({"name": "P", "components": [{"type": "Probe", "cnt": 1}]})",
+       "parts/p/P.json (included at " + content.path() +
+           "/scenes/Bad.json: /Holder): /Holder/P: component Probe: "
+           "unknown field \"cnt\""},
+      {R"({"name": "P", "components": [{"type": "Probe", "target": "#ghost"}]})",
+       "parts/p/P.json (included at " + content.path() +
+           "/scenes/Bad.json: /Holder): /Holder/P: component Probe: "
+           "field target: dangling reference #ghost"},
+      {R"({"name": "P", )", "/Holder: include \"p/P\": " + content.path() + "/scenes/parts/p/P.json: not valid JSON"},
+      // A part that includes itself, directly or through another, stops at once.
+      {R"({"name": "P", "children": [{"include": "p/Q"}]})", "part \"p/P\" includes itself (p/P -> p/Q -> p/P)"},
+  };
+  Write("scenes/parts/p/Q.json", R"({"name": "Q", "children": [{"include": "p/P"}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+  for (const Case& c : cases) {
+    test::LogCapture logs;
+    Write("scenes/parts/p/P.json", c.part);
+    Write("scenes/Bad.json", R"({"objects": [{"name": "Holder", "children": [{"include": "p/P"}]}]})");
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Bad")) << c.part;
+    ASSERT_EQ(logs.lines().size(), 1u) << c.part;
+    EXPECT_NE(logs.lines()[0].message.find(c.expected), std::string::npos) << logs.lines()[0].message;
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
+  }
+  // Entries that are no part name, or one outside the content folder.
+  struct Entry {
+    const char* entry;
+    const char* expected;
+  } entries[] = {
+      {R"({"include": "p/Missing"})", "/: include \"p/Missing\": "},
+      {R"({"include": 5})", "\"include\" must be a part name"},
+      {R"({"include": "p/P", "name": "X"})", "an include entry holds only \"include\""},
+      {R"({"include": "../../scenes/B"})", "content name \"scenes/parts/../../scenes/B.json\" is refused"},
+  };
+  for (const Entry& e : entries) {
+    test::LogCapture logs;
+    Write("scenes/Bad.json", std::string(R"({"objects": [)") + e.entry + "]}");
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Bad")) << e.entry;
+    EXPECT_TRUE(logs.Contains(e.expected)) << (logs.lines().empty() ? "" : logs.lines()[0].message);
+  }
+}

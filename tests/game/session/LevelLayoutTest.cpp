@@ -71,6 +71,12 @@ Zone ZoneOf(const Json& objective, Vector3 at, const std::string& path) {
 
 Json ReadScene() { return ReadJsonFile(Content::Path("scenes/GamePlay.json")); }
 
+// The object an entry stands for: its own text, or that of the scene part it includes.
+Json IncludedPart(const Json& entry) {
+  if (!entry.contains("include")) return entry;
+  return ReadJsonFile(Content::Path("scenes/parts/" + entry["include"].get<std::string>() + ".json"));
+}
+
 const Json& Root(const Json& scene, const std::string& name) {
   for (const Json& o : scene["objects"])
     if (o.value("name", "") == name) return o;
@@ -91,7 +97,7 @@ std::vector<Level> ReadLevels() {
   const Json* starts = &Root(scene, "PlayerPositions");
   std::vector<Level> out;
   for (size_t i = 0; i < (*levels)["children"].size(); ++i) {
-    const Json& level = (*levels)["children"][i];
+    const Json level = IncludedPart((*levels)["children"][i]);
     Level l{level.value("name", ""), PositionOf((*starts)["children"].at(i)), {}};
     ExpectPlain(level, l.name);
     for (const Json& objective : level.value("children", Json::array())) {
