@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ class PlayerPrefs {
  public:
   // Writes return false when the file refused them (the slot reports the first such failure).
   static bool SetInt(std::string_view key, int32_t value) { return slot().Check(store().SetInt(key, value)); }
+  // All of the group reach the file, or none (see PrefsStore::SetInts).
+  static bool SetInts(std::initializer_list<PrefIntWrite> writes) {
+    return slot().Check(store().SetInts({writes.begin(), writes.size()}));
+  }
+  static bool SetInts(std::span<const PrefIntWrite> writes) { return slot().Check(store().SetInts(writes)); }
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return store().GetInt(key, defaultValue); }
   static bool SetString(std::string_view key, std::string_view value) {
     return slot().Check(store().SetString(key, value));

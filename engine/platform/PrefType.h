@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gc {
 
@@ -13,6 +15,12 @@ struct PrefEntry {
   std::string key;
   PrefType type;
   std::string value;
+};
+
+// One integer key of a group written together (a purchase: the cash and the item owned).
+struct PrefIntWrite {
+  std::string_view key;
+  int32_t value;
 };
 
 // A saved key whose stored value does not fit its type; `what` says what it holds.

@@ -266,6 +266,25 @@ bool PrefsDatabase::Delete(std::string_view key) {
   return Run(delete_, key, "delete");
 }
 
+bool PrefsDatabase::WriteInts(std::span<const PrefIntWrite> writes) {
+  if (!Execute("BEGIN IMMEDIATE", "begin a group of writes")) return false;
+  for (const PrefIntWrite& write : writes) {
+    if (!WriteInt(write.key, write.value)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (Execute("COMMIT", "commit a group of writes")) return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool PrefsDatabase::Execute(const char* sql, std::string_view what) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  error_ = "could not " + std::string(what) + " in " + file_.string() + ": " + sqlite3_errmsg(db_);
+  return false;
+}
+
 bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view key, std::string_view what) {
   int rc = sqlite3_step(statement);
   std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ class PrefsDatabase {
   bool WriteInt(std::string_view key, int32_t value);
   bool WriteText(std::string_view key, std::string_view value);
   bool Delete(std::string_view key);
+  // Writes every key in one transaction: all reach the file, or none does.
+  bool WriteInts(std::span<const PrefIntWrite> writes);
   // Moves every committed write from the log into the main file and syncs both to the disk.
   bool Checkpoint();
   // The last failure: what could not be written, in which file, and SQLite's reason.
@@ -48,6 +51,7 @@ class PrefsDatabase {
   PrefsDatabase(std::filesystem::path file, sqlite3* db);
   void PrepareStatements();
   bool Run(sqlite3_stmt* statement, std::string_view key, std::string_view what);
+  bool Execute(const char* sql, std::string_view what);
 
   std::filesystem::path file_;
   std::string error_;

@@ -48,6 +48,14 @@ bool PrefsStore::SetInt(std::string_view key, int32_t value) {
   return !database_ || Written(database_->WriteInt(key, value));
 }
 
+bool PrefsStore::SetInts(std::span<const PrefIntWrite> writes) {
+  for (const PrefIntWrite& write : writes) {
+    auto [it, added] = values_.try_emplace(std::string(write.key), write.value);
+    if (!added) it->second = write.value;
+  }
+  return !database_ || Written(database_->WriteInts(writes));
+}
+
 int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) const {
   auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,9 @@ class PrefsStore {
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   bool HasKey(std::string_view key) const;
   bool DeleteKey(std::string_view key);
+  // Writes a group of integer keys as one: after a crash or kill the file holds all of them or
+  // none (a purchase never takes the cash without giving the item). Memory takes them all at once.
+  bool SetInts(std::span<const PrefIntWrite> writes);
   // Makes every write so far survive a power cut as well; false when that failed.
   bool Save();
   // The last refused write: the key, the file and the reason. Empty while none was refused.

@@ -325,8 +325,8 @@ void StoreManager::btn_buy(int isButtonPress) {
     int cash = PlayerPrefs::GetInt(SavedKeys::kCashReward);
     int price = (*prices)[index];
     if (cash >= price) {
-      PlayerPrefs::SetInt(SavedKeys::kCashReward, cash - price);
-      PlayerPrefs::SetInt(key, 1);
+      // Paid and owned in one write, so a crash can never take the cash without the item.
+      PlayerPrefs::SetInts({{SavedKeys::kCashReward, cash - price}, {key, 1}});
       StartCoroutine(my_method());
     } else if (isButtonPress == 0) {
       StartCoroutine(ShowFor(unAableToPurchase, 1.0f));

@@ -109,8 +109,8 @@ void VehicleSelection::BuyVehicleViaPoints() {
     Invoke("DisableTxt", 1.0f);
     return;
   }
-  PlayerPrefs::SetInt(SavedKeys::VehicleUnlocked(vehicleCount), 1);
-  PlayerPrefs::SetInt(SavedKeys::kCashReward, cash - price);
+  // Unlocked and paid in one write, so a crash can never do one without the other.
+  PlayerPrefs::SetInts({{SavedKeys::VehicleUnlocked(vehicleCount), 1}, {SavedKeys::kCashReward, cash - price}});
   PlayerPrefs::Save();
   UpdateVehicleData();
 }

@@ -18,6 +18,7 @@
 #include "game/session/GameManager.h"
 #include "game/session/LevelStats.h"
 #include "game/session/LoadingHandler.h"
+#include "game/session/MissionWinWrites.h"
 #include "game/session/SavedKeys.h"
 
 namespace gc {
@@ -201,9 +202,14 @@ Routine UIManager::Loading(std::string SceneToLoad) {
 }
 
 void UIManager::UnlockNextLevel() {
+  std::vector<PrefIntWrite> writes;
+  MissionWinWrites::AddNextLevelUnlock(WonLevelIndex(), writes);
+  PlayerPrefs::SetInts(writes);
+}
+
+int UIManager::WonLevelIndex() {
   if (DataHolderScript::CurrLevelIndex > kLastLevel - 1) DataHolderScript::CurrLevelIndex = 0;
-  int levelsDone = PlayerPrefs::GetInt(SavedKeys::kLevelsDone);
-  if (DataHolderScript::CurrLevelIndex == levelsDone) PlayerPrefs::SetInt(SavedKeys::kLevelsDone, levelsDone + 1);
+  return DataHolderScript::CurrLevelIndex;
 }
 
 Routine UIManager::GameOverUI(bool status, float timeDelay) {
@@ -227,16 +233,11 @@ Routine UIManager::GameOverUI(bool status, float timeDelay) {
 void UIManager::ShowWin() {
   GameManager* manager = GameManager::Instance();
   manager->ResetLevelData(true);
-  if (manager->levelNum == kLastLevel) {
-    PlayerPrefs::SetInt(SavedKeys::kGameCompleted, 1);
-    resetGameDataDialog->SetActive(true);
-  } else {
-    gameWinScreen->SetActive(true);
-  }
-  UnlockNextLevel();
+  bool gameCompleted = manager->levelNum == kLastLevel;
+  (gameCompleted ? resetGameDataDialog : gameWinScreen)->SetActive(true);
   // The mission's kill cash was banked as it came in; the win pays the level's reward alone.
   int cashReward = manager->levelStatsRef->cashReward;
-  CashBalance::Add(cashReward);
+  PlayerPrefs::SetInts(MissionWinWrites::For(WonLevelIndex(), gameCompleted, cashReward));
   cashRewardTxt->SetText("YOU HAVE EARNED " + std::to_string(cashReward) + " CASH REWARD");
   ShowCash();
   Analytics::NewProgressionEvent(ProgressionStatus::Complete,
@@ -257,9 +258,7 @@ void UIManager::AfterGameDecision(bool reset) {
     StartLoading("GamePlay");
     return;
   }
-  PlayerPrefs::SetInt(SavedKeys::kLevelsDone, 0);
-  PlayerPrefs::SetInt(SavedKeys::kGameCompleted, 0);
-  PlayerPrefs::SetInt(SavedKeys::kCurrentLevel, 0);
+  PlayerPrefs::SetInts({{SavedKeys::kLevelsDone, 0}, {SavedKeys::kGameCompleted, 0}, {SavedKeys::kCurrentLevel, 0}});
   DataHolderScript::CurrLevelIndex = 0;
   PlayerPrefs::Save();
   StartLoading("GamePlay");

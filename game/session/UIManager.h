@@ -83,6 +83,8 @@ class UIManager : public Script {
   void disableSprite();
   Routine GameOverUI(bool status, float timeDelay);
   void UnlockNextLevel();
+  // The level just won, counted from 0; an index past the last but one reads as 0.
+  static int WonLevelIndex();
   Routine Loading(std::string SceneToLoad);
 
   void PlayClickSound();

@@ -293,6 +293,29 @@ TEST_F(PrefsFile, AWriteOntoAFullDiskIsAnErrorAndKeepsTheValueInMemoryAndTheFile
   EXPECT_FALSE(reopened->HasKey("LastPlayedDate"));
 }
 
+TEST_F(PrefsFile, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
+  auto store = Reopen();
+  ASSERT_TRUE(store->SetInt("CashReward", 500));
+  ASSERT_TRUE(store->Save());
+  const PrefIntWrite purchase[] = {{"CashReward", 200}, {"Gun2", 1}};
+  {
+    test::FullDisk full;
+    EXPECT_FALSE(store->SetInts(purchase));
+  }
+  EXPECT_NE(store->writeError().find(file.string()), std::string::npos) << store->writeError();
+  EXPECT_EQ(store->GetInt("CashReward"), 200);  // this run goes on with what the player did
+  store.reset();
+  {
+    auto reopened = Reopen();
+    EXPECT_EQ(reopened->GetInt("CashReward"), 500);
+    EXPECT_FALSE(reopened->HasKey("Gun2"));
+    EXPECT_TRUE(reopened->SetInts(purchase));
+  }
+  auto reopened = Reopen();
+  EXPECT_EQ(reopened->GetInt("CashReward"), 200);
+  EXPECT_EQ(reopened->GetInt("Gun2"), 1);
+}
+
 TEST_F(PrefsFile, ValuesThatDoNotFitTheirTypeAreReportedWithTheirKeyAndReadAsAbsent) {
   // The current schema as another tool might write it, without the table's checks.
   MakeDatabase(file, R"sql(
