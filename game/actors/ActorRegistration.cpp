@@ -21,6 +21,7 @@ void RegisterActorTypes() {
   GC_REGISTER(EnemyFireGroundedRobot);
   GC_REGISTER(EnemyRobotMover);
   GC_REGISTER(EnemyRobotShooter);
+  GC_REGISTER(MissileMover);
 }
 
 }  // namespace gc

@@ -42,4 +42,11 @@ class Blast2Target {
   virtual void GetDamage(float damage, GameObject* hitObject) = 0;
 };
 
+// A charge of explosives beside an enemy vehicle, which a missile sets off.
+class ChargeTarget {
+ public:
+  virtual ~ChargeTarget() = default;
+  virtual void DisableTNT() = 0;
+};
+
 }  // namespace gc

@@ -29,5 +29,9 @@ inline constexpr int kBazooka = 13;
 
 // The tag of the robots' bodies that a punch or kick hurts.
 inline constexpr const char* kFleshTag = "Flesh";
+// The tags a missile reads on what it hits: a car of the traffic kit, and a police car or
+// static tank.
+inline constexpr const char* kVehicleTag = "Vehicle";
+inline constexpr const char* kStaticTankTag = "StaticTank";
 
 }  // namespace gc
