@@ -8,6 +8,7 @@
 #include "game/player/FireChecker.h"
 #include "game/player/Gun.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerFlyControlScriptX.h"
 #include "game/session/GameManager.h"
 #include "game/session/TagDetector.h"
 #include "kits/driving/Driver.h"
@@ -93,7 +94,14 @@ void GameControl::RequestDriving(bool wanted) {
   drivingTimer = kLockOutSeconds;
 }
 
+bool GameControl::heroInFlight() const {
+  PlayerFlyControlScriptX* fly = PlayerFlyControlScriptX::instance.get();
+  return fly && fly->flying == 1;
+}
+
 void GameControl::GetInVehicle() {
+  // He never boards with the jetpack burning.
+  if (GameManager* game = GameManager::Instance()) game->EndJetpackFlight();
   RequestDriving(true);
   Invoke("GetPlayerVehicle", kHandOverSeconds);
   GameManager* game = GameManager::Instance();
@@ -135,7 +143,10 @@ void GameControl::ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireBu
 
 void GameControl::OnVehicleEntered(Driver& driver, VehicleController& vehicle) {
   GameManager* game = GameManager::Instance();
-  if (game && game->activePlayer() == driver.gameObject()) HandOverTo(vehicle.gameObject());
+  if (!game) return;
+  // The door's own key (F) boards him too, without the get-in request.
+  game->EndJetpackFlight();
+  if (game->activePlayer() == driver.gameObject()) HandOverTo(vehicle.gameObject());
 }
 
 void GameControl::OnVehicleExited(Driver& driver, VehicleController& vehicle) {

@@ -76,6 +76,8 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   bool jumpRequest() const override { return jump; }
   void ClearJumpRequest() override { jump = false; }
   void SetGetInIndicators(bool shown) override;
+  // The hero flies his jetpack: the kit's on-foot control leaves him alone.
+  bool heroInFlight() const override;
   // The hero is in: the car is the controlled object from now, however late he boarded.
   void OnVehicleEntered(Driver& driver, VehicleController& vehicle) override;
   // The hero is out: he is the controlled object again, not the car he left.

@@ -18,10 +18,13 @@
 #include "game/session/GameLayers.h"
 #include "game/combat/DamageTable.h"
 #include "game/combat/ImpactEffect.h"
+#include "game/player/FlyCameraSmoothFollow.h"
+#include "game/player/PlayerFlyControlScriptX.h"
 #include "game/combat/ShotRay.h"
 #include "game/combat/WeaponStats.h"
 #include "game/player/GameControl.h"
 #include "game/session/DataHolderScript.h"
+#include "game/session/GameManager.h"
 #include "game/session/SavedKeys.h"
 #include "kits/driving/HeroCamera.h"
 #include "kits/touchinput/VirtualInput.h"
@@ -479,13 +482,97 @@ void PlayerController::RaycastBulletBazooka() {
 
 // --- flight ---
 
-void PlayerController::showFlyingControl() {}
+PlayerFlyControlScriptX* PlayerController::flyScript() const { return GetComponent<PlayerFlyControlScriptX>(); }
 
-void PlayerController::hideFlyingControl() {}
+void PlayerController::FlightCamera(bool on) {
+  GameManager* game = GameManager::Instance();
+  GameObject* camera = game ? game->CameraScript.get() : nullptr;
+  if (!camera) return;
+  // One follow at a time: the hero camera stands down before the fly camera takes its target.
+  auto* heroCamera = camera->GetComponent<HeroCamera>();
+  auto* flyCamera = camera->GetComponent<FlyCameraSmoothFollow>();
+  if (heroCamera && on) heroCamera->SetEnabled(false);
+  if (flyCamera) flyCamera->SetEnabled(on);
+  if (heroCamera && !on) heroCamera->SetEnabled(true);
+}
 
-void PlayerController::upFlyTrue(bool toSet) {}
+void PlayerController::showFlyingControl() {
+  if (PlayerFlyControlScriptX* fly = flyScript()) {
+    fly->m_IsGrounded = false;
+    fly->submerged = true;
+  }
+  FlightCamera(true);
+  Show(jetPack, true);
+  Show(btnkick, false);
+  Show(btnPunch, false);
+  Show(btnJumpRole, false);
+  Show(btnFlyup, true);
+  Show(btnFlyDown, true);
+  Show(btnFlyControl, false);
+  isManFLy = true;
+}
 
-void PlayerController::downFlyTrue(bool toSet) {}
+void PlayerController::hideFlyingControl() {
+  if (PlayerFlyControlScriptX* fly = flyScript()) {
+    fly->m_IsGrounded = true;
+    fly->submerged = false;
+    fly->isDownDumy = false;
+    fly->isFlyDumy = false;
+  }
+  FlightCamera(false);
+  SetJetPackOff(true);
+  Show(btnkick, true);
+  Show(btnPunch, true);
+  Show(btnJumpRole, true);
+  Show(btnHostler, true);
+  Show(btnFlyup, false);
+  Show(btnFlyDown, false);
+  Show(btnFlyControl, !isWingOn);
+  if (gameObject()->activeInHierarchy()) {
+    StartCoroutine(StowJetPack());
+  } else {
+    // He is being taken out of the world (boarding): nothing waits for him to come back.
+    Show(jetPack, false);
+    SetJetPackOff(false);
+  }
+}
+
+void PlayerController::SetJetPackOff(bool off) {
+  if (!jetPack) return;
+  if (auto* jetPackAnim = jetPack->GetComponent<Animator>()) jetPackAnim->SetBool("jetPackOff", off);
+}
+
+// The flames go out first; the pack itself goes a moment later.
+Routine PlayerController::StowJetPack() {
+  co_await WaitForSeconds{kJetPackStowSeconds};
+  Show(jetPack, false);
+  SetJetPackOff(false);
+}
+
+void PlayerController::ShowKeyFlight(bool on) {
+  Show(jetPack, on);
+  Show(btnFlyup, on);
+  Show(btnFlyDown, on);
+}
+
+void PlayerController::EndFlight() {
+  PlayerFlyControlScriptX* fly = flyScript();
+  bool inFlight = fly && fly->flying == 1;
+  if (!inFlight && !(jetPack && jetPack->activeSelf())) return;
+  if (isManFLy) hideFlyingControl();
+  if (fly) fly->Land();
+  Show(jetPack, false);
+  Show(btnFlyup, false);
+  Show(btnFlyDown, false);
+}
+
+void PlayerController::upFlyTrue(bool toSet) {
+  if (PlayerFlyControlScriptX* fly = flyScript()) fly->isFlyDumy = toSet;
+}
+
+void PlayerController::downFlyTrue(bool toSet) {
+  if (PlayerFlyControlScriptX* fly = flyScript()) fly->isDownDumy = toSet;
+}
 
 void PlayerController::ResetClassValues() { instance = nullptr; }
 

@@ -15,6 +15,7 @@ class Animator;
 class AudioSource;
 class HeroCamera;
 class ParticleSystem;
+class PlayerFlyControlScriptX;
 
 // The hero's controller: turns the on-screen action buttons into punches, kicks, roll jumps,
 // jumps, shooting mode and weapon switches, aims his upper body with camera swipes while he
@@ -122,6 +123,8 @@ class PlayerController : public Script, public HeroControls {
   void OnTriggerExit(Collider* other) override;
   // The hero died: his controls stop until the level starts again.
   void StopHeroControls() override { SetEnabled(false); }
+  // Whatever flight he is in ends: he is back on foot with the foot controls.
+  void EndFlight() override;
 
   void InstantiateCash(Transform* civilianPos);
   void ResetCam();
@@ -145,6 +148,10 @@ class PlayerController : public Script, public HeroControls {
   void hideFlyingControl();
   void upFlyTrue(bool toSet);
   void downFlyTrue(bool toSet);
+  // A flight by the key began or ended: the jetpack and the climb and sink buttons show with it.
+  void ShowKeyFlight(bool on);
+  // The flames are out this long before the jetpack is put away.
+  static constexpr float kJetPackStowSeconds = 0.1f;
 
   // The upper body follows the aim; runs after the animation of each frame.
   void AimUpperBody();
@@ -168,6 +175,11 @@ class PlayerController : public Script, public HeroControls {
   void SwipeCamera();
   void AimCamera(bool on);
   void SetShootingLayerWeight(float weight);
+  PlayerFlyControlScriptX* flyScript() const;
+  // The fly camera (on) or the hero camera (off) follows him, on the game's camera object.
+  void FlightCamera(bool on);
+  void SetJetPackOff(bool off);
+  Routine StowJetPack();
   // Shows or hides a control; a control the scene does not have is left alone.
   static void Show(const Ref<GameObject>& object, bool active);
 

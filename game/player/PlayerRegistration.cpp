@@ -5,9 +5,11 @@
 #include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
 #include "game/combat/CombatRegistration.h"
+#include "game/player/FlyCameraSmoothFollow.h"
 #include "game/player/GameControl.h"
 #include "game/player/Gun.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerFlyControlScriptX.h"
 #include "game/session/SessionRegistration.h"
 #include "kits/touchinput/TouchInputRegistration.h"
 
@@ -18,12 +20,15 @@ void RegisterPlayerTypes() {
   RegisterTouchInputTypes();
   GC_REGISTER(ButtonUpDownScript);
   GC_REGISTER(FireChecker);
+  GC_REGISTER(FlyCameraSmoothFollow);
   GC_REGISTER(GameControl);
   GC_REGISTER(Gun);
   GC_REGISTER(PlayerController);
+  GC_REGISTER(PlayerFlyControlScriptX);
   ClassValues::AddReset(&GameControl::ResetClassValues);
   ClassValues::AddReset(&Gun::ResetClassValues);
   ClassValues::AddReset(&PlayerController::ResetClassValues);
+  ClassValues::AddReset(&PlayerFlyControlScriptX::ResetClassValues);
 }
 
 }  // namespace gc

@@ -89,6 +89,8 @@ GC_REFLECT(GameManager, Script) {
       .Method("heli", &GameManager::heli)
       .Method("heliLand", &GameManager::heliLand)
       .Method("HelicopterOut", &GameManager::HelicopterOut)
+      .Method("jetPackPick", &GameManager::jetPackPick)
+      .Method("EndJetpackFlight", &GameManager::EndJetpackFlight)
       .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount);
 }
 

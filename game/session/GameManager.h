@@ -127,6 +127,12 @@ class GameManager : public Script {
   Routine HeliLandFadeOut(Ref<GameObject> h);
   // True from the end of the boarding until the hero is on his way out.
   bool heliFlying() const { return heliFlying_; }
+  // --- the jetpack (GameManagerJetpack.cpp) ---
+  // The pick-up zone: both pick-ups leave the city and the minimap, once for the whole game.
+  void jetPackPick();
+  // Whatever boards the hero into something calls this first: a jetpack flight ends and he
+  // stands on his feet with the foot controls (nothing happens when he is not flying).
+  void EndJetpackFlight();
   static constexpr float kFadeInSeconds = 1.5f;   // black screen before the swap aboard
   static constexpr float kFadeOutSeconds = 1.6f;  // before the swap out, and before the screen clears
 

@@ -48,6 +48,7 @@ void GameManager::helicopterBtnOn(GameObject* tempHeli, Transform* camPos) {
 void GameManager::heli() {
   if (!detectedHeli || heliBusy_ || heliFlying_ || m_activePlayer.get() == detectedHeli.get()) return;
   heliBusy_ = true;
+  EndJetpackFlight();
   Fade(true);
   Show(btnHeli, false);
   StartCoroutine(HeliCoptorControlOn(detectedHeli));

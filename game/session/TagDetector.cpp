@@ -34,6 +34,8 @@ void TagDetector::OnTriggerEnter(Collider* other) {
     UIManager::instance->AddCivilianKillCashPickup(deadCashAmt);
   } else if (zone->CompareTag("Message")) {
     UIManager::instance->messageScreen->gameObject()->SetActive(true);
+  } else if (zone->CompareTag("JetPackPick")) {
+    game->jetPackPick();
   } else if (zone->CompareTag("Follow")) {
     Object::Destroy(zone);
   }

@@ -9,6 +9,8 @@ namespace gc::test {
 class HeroControlStandIn : public Script, public HeroControls {
  public:
   void StopHeroControls() override { SetEnabled(false); }
+  void EndFlight() override { ++flightsEnded; }
+  int flightsEnded = 0;
 };
 class HeliControlStandIn : public Script, public HelicopterControls {
  public:
