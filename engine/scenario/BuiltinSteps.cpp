@@ -1,6 +1,7 @@
 // The steps and checks every scenario can use: time, reflected calls and fields, scenes,
 // pause, the wall clock, saved keys, logs, analytics, links, native calls and quitting.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Reflection.h"
@@ -139,6 +140,19 @@ CheckResult Field(const Json& check, ScenarioContext& ctx) {
   return Compare(got, Require(check, "equals"), check.value("tolerance", 0.0));
 }
 
+// Where an object stands in the world: each coordinate given (null: any) within `tolerance`.
+CheckResult Position(const Json& check, ScenarioContext& ctx) {
+  Vector3 at = ctx.RequireObject(check)->transform()->position();
+  const Json& expected = Require(check, "equals");
+  if (!expected.is_array() || expected.size() != 3) throw ScenarioError("\"equals\" is [x, y, z], null for any");
+  double tolerance = check.value("tolerance", 0.01);
+  const float got[3] = {at.x, at.y, at.z};
+  bool near = true;
+  for (size_t i = 0; i < 3; ++i)
+    if (!expected[i].is_null()) near = near && std::abs(expected[i].get<double>() - got[i]) <= tolerance;
+  return {near, expected.dump() + " within " + std::to_string(tolerance), Json({got[0], got[1], got[2]}).dump()};
+}
+
 CheckResult LogSeen(const Json& check, ScenarioContext& ctx) {
   std::string fragment = Require(check, "contains").get<std::string>();
   bool expected = check.value("seen", true);
@@ -202,6 +216,7 @@ void RegisterBuiltinScenarioSteps() {
   ScenarioRegistry::AddCheck("pref", Pref);
   ScenarioRegistry::AddCheck("active", Active);
   ScenarioRegistry::AddCheck("field", Field);
+  ScenarioRegistry::AddCheck("position", Position);
   ScenarioRegistry::AddCheck("log", LogSeen);
   ScenarioRegistry::AddCheck("analytics", AnalyticsSeen);
   ScenarioRegistry::AddCheck("url", UrlOpened);

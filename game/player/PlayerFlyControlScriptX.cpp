@@ -17,7 +17,7 @@
 
 namespace gc {
 namespace {
-constexpr float kRayLift = 0.1f;     // the ground ray starts this far above his feet
+constexpr float kRayLift = 0.1f;  // the ground ray starts this far above his feet
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kHoverStick = 0.2f;  // below this push he hovers on the spot
 }  // namespace

@@ -50,8 +50,8 @@ class PlayerFlyControlScriptX : public Script {
   int flying = 0;  // 1 while he flies
   bool homeKey = false;
   bool m_IsGrounded = false;
-  bool submerged = false;  // the flight came from the on-screen control
-  bool isFlyDumy = false;  // climb held
+  bool submerged = false;   // the flight came from the on-screen control
+  bool isFlyDumy = false;   // climb held
   bool isDownDumy = false;  // sink held
 
   void Awake() override;

@@ -74,8 +74,8 @@ TEST_F(JetpackFlight, TheStickFliesHimForwardAtTheScreenFlightsSteadyPace) {
     bool hovering;
   };
   // The stick's size counts, not its sign; 0.1 and less leaves him where he is.
-  for (Case c : {Case{1.0f, 10.0f, false}, Case{-1.0f, 10.0f, false}, Case{0.15f, 1.5f, true},
-                 Case{0.1f, 0.0f, true}}) {
+  for (Case c :
+       {Case{1.0f, 10.0f, false}, Case{-1.0f, 10.0f, false}, Case{0.15f, 1.5f, true}, Case{0.1f, 0.0f, true}}) {
     SCOPED_TRACE(c.stick);
     hero->transform()->SetRotation(Quaternion::identity());
     TakeOffByScreen();
