@@ -1,4 +1,6 @@
 // The mission controller's helicopter boarding and leaving, each behind the black screen.
+#include <typeinfo>
+
 #include "engine/physics/Rigidbody.h"
 #include "game/session/GameManager.h"
 #include "game/session/HelicopterControls.h"
@@ -28,7 +30,14 @@ void GameManager::Fade(bool on) { Show(fadeOutScreen, on); }
 
 void GameManager::FollowHero(bool onFoot, Transform* vehicleAim) {
   auto* heroCamera = CameraScript->GetComponent<HeroCamera>();
-  auto* vehicleCamera = CameraScript->GetComponent<CameraSmoothFollow>();
+  // The helicopter's follow is the plain one; any follow built on it (the jetpack's) stands down.
+  CameraSmoothFollow* vehicleCamera = nullptr;
+  for (CameraSmoothFollow* each : CameraScript->GetComponents<CameraSmoothFollow>()) {
+    if (typeid(*each) != typeid(CameraSmoothFollow))
+      each->SetEnabled(false);
+    else if (!vehicleCamera)
+      vehicleCamera = each;
+  }
   if (vehicleCamera) {
     vehicleCamera->target = onFoot ? nullptr : vehicleAim;
     vehicleCamera->SetEnabled(!onFoot);

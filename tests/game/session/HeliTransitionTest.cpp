@@ -21,6 +21,9 @@ class SeatStandIn : public Script, public VehicleSeat, public HelicopterControls
   int switches = 0;
 };
 
+// Another follow behaviour of the camera, as the player module's fly camera is.
+class FlyCameraStandIn : public CameraSmoothFollow {};
+
 class HeliTransitions : public MissionFixture {
  protected:
   HeliTransitions() {
@@ -91,6 +94,26 @@ TEST_F(HeliTransitions, BoardingSwapsEverythingBehindTheBlackScreen) {
   Seconds(1.6);
   EXPECT_FALSE(Faded());
   EXPECT_TRUE(manager->heliFlying());
+}
+
+TEST_F(HeliTransitions, BoardingEndsAJetpackFlightAtThePress) {
+  Board();
+  EXPECT_EQ(heroControl->flightsEnded, 1);
+  manager->heli();  // a second press during the fade starts nothing
+  EXPECT_EQ(heroControl->flightsEnded, 1);
+}
+
+// The helicopter's follow is the only one that moves the camera while he flies it, whatever
+// other follows of the same kind the camera carries.
+TEST_F(HeliTransitions, TheHelicopterFollowTakesOverFromEveryOtherFollow) {
+  auto* other = cameraScript->AddComponent<FlyCameraStandIn>();
+  cameraScript->AddComponent<CameraSmoothFollow>()->SetEnabled(false);  // a second one, unused
+  vehicleCamera->SetEnabled(false);
+  other->SetEnabled(true);
+  Fly();
+  EXPECT_TRUE(vehicleCamera->enabled());
+  EXPECT_FALSE(other->enabled());
+  EXPECT_FALSE(follow->enabled());
 }
 
 TEST_F(HeliTransitions, ALandingPadSetsTheHeroDownAtTheExitOnce) {
