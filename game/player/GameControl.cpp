@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/CarRamming.h"
 #include "game/player/FireChecker.h"
 #include "game/player/Gun.h"
 #include "game/player/PlayerController.h"
@@ -120,8 +121,9 @@ void GameControl::GetPlayerVehicle() {
 
 void GameControl::HandOverTo(GameObject* car) {
   GameManager* game = GameManager::Instance();
-  // One detector per car, however often the hero boards it.
+  // One detector (and one ramming rule) per car, however often the hero boards it.
   if (!car->GetComponent<TagDetector>()) car->AddComponent<TagDetector>();
+  if (!car->GetComponent<CarRamming>()) car->AddComponent<CarRamming>();
   game->SetActivePlayer(car);
   if (auto* body = car->GetComponent<Rigidbody>()) body->SetInterpolation(RigidbodyInterpolation::None);
   ArmVehicle(car, car->GetComponent<FireChecker>() != nullptr, BikeShootingBtn);

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 #include "game/player/ControlMode.h"
+#include "game/session/VehicleExit.h"
 #include "kits/driving/DriverListener.h"
 #include "kits/driving/DrivingInputSource.h"
 
@@ -15,7 +16,7 @@ class VehicleCamera;
 // points the buttons call, hands the controlled-object role to a car once the hero is in and
 // back to the hero once he is out, and reads W, A, S, D as a desktop fallback. The driving kit
 // reads the requests through the input source it defines.
-class GameControl : public Script, public DrivingInputSource, public DriverListener {
+class GameControl : public Script, public DrivingInputSource, public DriverListener, public VehicleExit {
  public:
   // --- shared by the whole game ---
   // Its class-wide values as a new world has them (ClassValues).
@@ -57,7 +58,7 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   void Jumping() { jump = true; }
   void GetInVehicle();
   void GetPlayerVehicle();
-  void GetOutVehicle();
+  void GetOutVehicle() override;
   void CameraSwitch();
   Routine controlOff();
   void StartControlOff() { StartCoroutine(controlOff()); }

@@ -5,6 +5,7 @@
 #include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
 #include "game/combat/CombatRegistration.h"
+#include "game/player/CarRamming.h"
 #include "game/player/FlyCameraSmoothFollow.h"
 #include "game/player/GameControl.h"
 #include "game/player/Gun.h"
@@ -20,6 +21,7 @@ void RegisterPlayerTypes() {
   RegisterTouchInputTypes();
   GC_REGISTER(ButtonUpDownScript);
   GC_REGISTER(FireChecker);
+  GC_REGISTER(CarRamming);
   GC_REGISTER(FlyCameraSmoothFollow);
   GC_REGISTER(GameControl);
   GC_REGISTER(Gun);

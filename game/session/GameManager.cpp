@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,6 +87,11 @@ GC_REFLECT(GameManager, Script) {
       .Method("Level0GangFightCall", &GameManager::Level0GangFightCall)
       .Method("killingGangstarCount", &GameManager::killingGangstarCount)
       .Method("killingCounter", &GameManager::killingCounter)
+      .Method("DestoryMiltraybaseCamp", &GameManager::DestoryMiltraybaseCamp)
+      .Method("PoliceVanIn", &GameManager::PoliceVanIn)
+      .Method("Level2Complete", &GameManager::Level2Complete)
+      .Method("PickVehicle", &GameManager::PickVehicle)
+      .Method("DropVehicle", &GameManager::DropVehicle)
       .Method("heli", &GameManager::heli)
       .Method("heliLand", &GameManager::heliLand)
       .Method("HelicopterOut", &GameManager::HelicopterOut)
@@ -151,11 +157,21 @@ void GameManager::PickDropObjectChecker() {
   for (const ObjectiveSwitch& s : LevelRules::For(levelNum).startObjectives) SetObjective(s.objective, s.on);
 }
 
+// A sequence may still be pending after the results emptied the list (or a late missile may count
+// a kill), so a missing objective is passed over with a word, never read past the end.
 void GameManager::SetObjective(int k, bool on) {
-  if (k < 0 || k >= static_cast<int>(levelObjectives.size()))
-    throw std::out_of_range("level " + std::to_string(levelNum) + " has no objective " + std::to_string(k) +
-                            " (its mainObjectives holds " + std::to_string(levelObjectives.size()) + ")");
-  levelObjectives[static_cast<size_t>(k)]->SetActive(on);
+  if (k < 0 || k >= static_cast<int>(levelObjectives.size())) {
+    Debug::LogWarning("level " + std::to_string(levelNum) + " has no objective " + std::to_string(k) +
+                      " (its mainObjectives holds " + std::to_string(levelObjectives.size()) + "): left alone");
+    return;
+  }
+  GameObject* objective = levelObjectives[static_cast<size_t>(k)].get();
+  if (!objective) {
+    Debug::LogWarning("level " + std::to_string(levelNum) + "'s objective " + std::to_string(k) +
+                      " is gone: left alone");
+    return;
+  }
+  objective->SetActive(on);
 }
 
 void GameManager::SetActivePlayer(Ref<GameObject> player) {
@@ -182,21 +198,17 @@ void GameManager::PlayerPositions() {
 }
 
 Routine GameManager::StartMissionAnim() {
-  CameraScript->SetActive(false);
+  CutAway();
   CameraAnim->SetActive(true);
-  SetCanvas(false);
   co_await WaitForSeconds{7.0f};
-  CameraScript->SetActive(true);
-  SetCanvas(true);
+  Back();
 }
 
 Routine GameManager::Level7CamOff() {
-  CameraScript->SetActive(false);
-  SetCanvas(false);
+  CutAway();
   co_await WaitForSeconds{LevelRules::For(levelNum).cameraOffSeconds};
   SetObjective(0, false);
-  CameraScript->SetActive(true);
-  SetCanvas(true);
+  Back();
 }
 
 void GameManager::FirstInstuctionPanelOff() {
@@ -207,38 +219,6 @@ void GameManager::FirstInstuctionPanelOff() {
   uiManRef->audioSource->SetVolume(0.7f);
   CameraScript->SetActive(true);
   CameraAnim->SetActive(false);
-}
-
-// The later missions' steps on their kill counts belong with their objectives; level 0 ends at
-// its first kill.
-void GameManager::killingGangstarCount() {
-  ++enemyCount;
-  const LevelRules& rules = LevelRules::For(levelNum);
-  if (rules.killEvent == KillEvent::Level0Complete && enemyCount >= rules.killsForEvent)
-    StartCoroutine(Level0Complete());
-}
-
-void GameManager::killingCounter() { ++enemyCount; }
-
-void GameManager::DestoryPoliceCarCount() {
-  ++policeCarCount;
-  if (policeCarCount < 3) return;
-  if (levelNum == 3) {
-    for (int k = 0; k < 3; ++k) SetObjective(k, true);
-  }
-  auto win = [this] { uiManRef->StartCoroutine(uiManRef->GameOverUI(true, 2.0f)); };
-  if (levelNum == 12 || levelNum == 5) win();
-  if (policeCarCount < 4) return;
-  if (levelNum == 8 || levelNum == 9 || levelNum == 7 || levelNum == 14) win();
-}
-
-void GameManager::Level0GangFightCall() {
-  if (LevelRules::For(levelNum).winsAtSafeCivilian) StartCoroutine(Level0Complete());
-}
-
-Routine GameManager::Level0Complete() {
-  co_await WaitForSeconds{1.0f};
-  uiManRef->StartCoroutine(uiManRef->GameOverUI(true, 1.0f));
 }
 
 void GameManager::ResetLevelData(bool resetLevel) {

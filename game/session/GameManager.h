@@ -103,14 +103,33 @@ class GameManager : public Script {
   void FirstInstuctionPanelOff();
   void ReducePlayerHealth(float damage, bool isMeleeAttack);
   void ReducePlayerHealthForWater(float damage, bool isMeleeAttack);
+  // --- the level scripts (GameManagerLevelScripts.cpp) ---
   // A ground robot's kill, counted by the mission (killingCounter while `robraryTemp` is set).
   void killingGangstarCount();
   void killingCounter();
   // A police car (or static tank) blown up: three open the next objectives or win some missions, four win others.
   void DestoryPoliceCarCount();
+  // The army camp is wiped out (more than three cars and four kills), where a level ends that way.
+  void DestoryMiltraybaseCamp();
   // Level 0 ends when the hero reaches the safe civilian (or makes his first counted kill).
   void Level0GangFightCall();
+  // Level 2: the police van is dragged home (its zone), or its ending is bound in the scene.
+  void PoliceVanIn();
+  void Level2Complete();
+  // Level 4: the car to steal is reached, then brought to the drop point.
+  void PickVehicle();
+  void DropVehicle();
   Routine Level0Complete();
+  Routine LevelComplete();
+  Routine PoliceVanOut();
+  Routine Level2CompleteWork();
+  // The gameplay camera and the controls off while a cut-away shot plays, and back.
+  void CutAway();
+  void Back();
+  // The results sequence with status win, after `delay` seconds.
+  void Win(float delay);
+  // The black transition screen on or off.
+  void Fade(bool on);
 
   // Objective k of the active level on or off; a missing objective is a fault of the scene.
   void SetObjective(int k, bool on);
@@ -141,7 +160,6 @@ class GameManager : public Script {
   // Lowers health; true when this blow killed the hero.
   bool TakeDamage(float damage);
   void Die(float resultsDelay);
-  void Fade(bool on);
   // The hero's on-foot camera, or the vehicle's follow camera, moves the view (never both).
   void FollowHero(bool onFoot, Transform* vehicleAim);
   bool heliFlying_ = false;

@@ -30,7 +30,7 @@ std::array<LevelRules, LevelRules::kLevelCount> MakeTable() {
        .killsForEvent = 1,
        .killEvent = K::Level0Complete},
       {.startObjectives = On({0, 1}), .killsForEvent = 2, .killEvent = K::LevelComplete},
-      {.startObjectives = On({0, 1}), .killsForEvent = 3, .killEvent = K::PoliceVanOut},
+      {.startObjectives = On({0, 1}), .killsForEvent = 3, .killEvent = K::PoliceVanOut, .vanEndsLevel = true},
       {.startObjectives = On({0}),
        .openingShot = true,
        .policeCarsToOpen = 3,

@@ -36,6 +36,9 @@ struct LevelRules {
   int policeCarsToOpen = 0;  // 0: destroyed police cars switch nothing on
   std::vector<int> objectivesOpenedByPoliceCars;
   int policeCarsToWin = 0;  // 0: destroyed police cars do not win the level
+  // The bound endings that only some levels have: the police van dragged in, the army camp wiped out.
+  bool vanEndsLevel = false;
+  bool campEndsLevel = false;
 };
 
 }  // namespace gc

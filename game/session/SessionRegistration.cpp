@@ -17,12 +17,14 @@ void RegisterSessionTypes() {
   GC_REGISTER(DataHolderScript);
   GC_REGISTER(FootWaterDetector);
   GC_REGISTER(GameManager);
+  GC_REGISTER(Level4);
   GC_REGISTER(LevelManager);
   GC_REGISTER(LevelStats);
   GC_REGISTER(LoadingHandler);
   GC_REGISTER(TagDetector);
   GC_REGISTER(UIManager);
   GC_REGISTER(UnderwaterView);
+  GC_REGISTER(ZoneMessage);
   ClassValues::AddReset(&DataHolderScript::ResetClassValues);
   ClassValues::AddReset(&GameManager::ResetClassValues);
   ClassValues::AddReset(&UIManager::ResetClassValues);

@@ -3,9 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Image.h"
 #include "game/session/GameManager.h"
-#include "game/session/UIManager.h"
+#include "game/session/ZoneReactions.h"
 
 namespace gc {
 
@@ -25,25 +24,14 @@ bool TagDetector::isControlled() const {
 
 void TagDetector::OnTriggerEnter(Collider* other) {
   if (!isControlled()) return;
-  GameObject* zone = other->gameObject();
-  GameManager* game = GameManager::Instance();
-  if (zone->CompareTag("Water")) {
-    game->ReducePlayerHealthForWater(kWaterDamage, false);
-  } else if (zone->CompareTag("CashPick")) {
-    Object::Destroy(zone);
-    UIManager::instance->AddCivilianKillCashPickup(deadCashAmt);
-  } else if (zone->CompareTag("Message")) {
-    UIManager::instance->messageScreen->gameObject()->SetActive(true);
-  } else if (zone->CompareTag("JetPackPick")) {
-    game->jetPackPick();
-  } else if (zone->CompareTag("Follow")) {
-    Object::Destroy(zone);
-  }
+  const ZoneReaction* row = FindZoneReaction(other->gameObject()->tag());
+  if (row && row->onEnter) row->onEnter({*this, other->gameObject(), *GameManager::Instance()});
 }
 
 void TagDetector::OnTriggerExit(Collider* other) {
   if (!isControlled()) return;
-  if (other->gameObject()->CompareTag("Message")) UIManager::instance->messageScreen->gameObject()->SetActive(false);
+  const ZoneReaction* row = FindZoneReaction(other->gameObject()->tag());
+  if (row && row->onExit) row->onExit({*this, other->gameObject(), *GameManager::Instance()});
 }
 
 }  // namespace gc

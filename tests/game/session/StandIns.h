@@ -2,6 +2,7 @@
 #include "engine/core/Script.h"
 #include "game/session/HelicopterControls.h"
 #include "game/session/HeroControls.h"
+#include "game/session/VehicleExit.h"
 
 namespace gc::test {
 
@@ -11,6 +12,11 @@ class HeroControlStandIn : public Script, public HeroControls {
   void StopHeroControls() override { SetEnabled(false); }
   void EndFlight() override { ++flightsEnded; }
   int flightsEnded = 0;
+};
+class VehicleExitStandIn : public Script, public VehicleExit {
+ public:
+  void GetOutVehicle() override { ++exits; }
+  int exits = 0;
 };
 class HeliControlStandIn : public Script, public HelicopterControls {
  public:
