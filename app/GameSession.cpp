@@ -26,6 +26,7 @@ GameSession::GameSession(const CommandLine& cl) {
   Random::InitState(cl.seed ? *cl.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   LaunchOptions::current().level = cl.level;
+  LaunchOptions::current().straightToMission = cl.level.has_value();
   world_ = std::make_unique<World>();
   // Built navigation meshes are kept between runs, so a second start skips the build.
   NavMeshSurface::Of().SetCacheFolder(DataFolder::path() / "navcache");

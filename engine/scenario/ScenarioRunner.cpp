@@ -85,6 +85,7 @@ void ResetPlatform(const Json& scenario) {
   WallClock::Set(*clock);
   Random::InitState(scenario.contains("seed") ? *JsonNumberAs<uint64_t>(scenario["seed"]) : 1u);
   LaunchOptions::current().level = scenario.contains("level") ? JsonNumberAs<int>(scenario["level"]) : std::nullopt;
+  LaunchOptions::current().straightToMission = LaunchOptions::current().level.has_value();
 }
 
 void SeedPrefs(const Json& scenario) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
+#include "game/frontend/IntroAnimation.h"
 #include "game/frontend/MainMenu.h"
 #include "game/session/SessionRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(AutoTyper);
   GC_REGISTER(ConsentScript);
   GC_REGISTER(DailyBonus);
+  GC_REGISTER(IntroAnimation);
   GC_REGISTER(LevelSelection);
   GC_REGISTER(MainMenu);
   GC_REGISTER(SplashScreen);
@@ -22,6 +24,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(VehicleSelection);
   GC_REGISTER(VehicleStats);
   ClassValues::AddReset(&MainMenu::ResetClassValues);
+  ClassValues::AddReset(&IntroAnimation::ResetClassValues);
 }
 
 }  // namespace gc
