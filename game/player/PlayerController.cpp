@@ -293,6 +293,7 @@ void PlayerController::ShowShootingMode() {
       Show(btnJumpRole, true);
       Show(btnFlyControl, !isWingOn);
     } else if (!isManFLy) {
+      FlightCamera(true);
       Show(btnFlyup, true);
       Show(btnFlyDown, true);
       Show(shootingControls, false);
@@ -321,6 +322,7 @@ void PlayerController::ShowShootingMode() {
   SetShootingLayerWeight(1.0f);
   anim->SetBool("ShootingMode", true);
   if (jetPack && jetPack->activeSelf() && isManFLy) {
+    FlightCamera(false);
     Show(btnFlyup, false);
     Show(btnFlyDown, false);
     isManFLy = false;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/components/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/WeaponStats.h"
 #include "kits/driving/Driver.h"
 #include "kits/driving/VehicleCamera.h"
 #include "kits/driving/VehicleController.h"
@@ -223,6 +225,36 @@ TEST_F(JetpackFlight, TheFlyCameraTakesItsTargetEachTimeItIsSwitchedOn) {
   Vector3 at = camera->transform()->position();
   Frames(5);
   EXPECT_EQ(camera->transform()->position(), at);
+}
+
+// Shooting mode in the air: the hero camera aims, the flight goes on and no longer ends on a
+// touch; leaving it gives the fly camera and the climb buttons back.
+TEST_F(JetpackFlight, ShootingModeInFlightTakesTheHeroCameraUntilItIsLeft) {
+  GameObject* pistol = Child("Pistol", hero, false);
+  for (const char* part : {"Shells", "Muzzle"})
+    Child(part, pistol)->AddComponent<ParticleSystem>()->playOnAwake = false;
+  pistol->AddComponent<WeaponStats>();
+  player->weaponsList.push_back(pistol->transform());
+  TakeOffByScreen();
+  player->ShowShootingMode();
+  EXPECT_TRUE(heroCamera->enabled());
+  EXPECT_FALSE(flyCamera->enabled());
+  EXPECT_FALSE(player->isManFLy);
+  EXPECT_FALSE(player->btnFlyup->activeSelf());
+
+  GameObject* wall = Create("Wall");
+  wall->transform()->SetPosition({0, 10, 4});
+  wall->AddComponent<BoxCollider>()->SetSize({20, 20, 1});
+  Stick(0, 1);
+  Seconds(1);
+  Stick(0, 0);
+  EXPECT_TRUE(Flying());
+
+  player->ShowShootingMode();
+  EXPECT_TRUE(flyCamera->enabled());
+  EXPECT_FALSE(heroCamera->enabled());
+  EXPECT_TRUE(player->isManFLy);
+  EXPECT_TRUE(player->btnFlyup->activeSelf());
 }
 
 }  // namespace
