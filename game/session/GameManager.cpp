@@ -96,6 +96,9 @@ GC_REFLECT(GameManager, Script) {
       .Method("heliLand", &GameManager::heliLand)
       .Method("HelicopterOut", &GameManager::HelicopterOut)
       .Method("jetPackPick", &GameManager::jetPackPick)
+      .Method("GunShop", &GameManager::GunShop)
+      .Method("GunShopOut", &GameManager::GunShopOut)
+      .Method("GunShopInPoint", &GameManager::GunShopInPoint)
       .Method("EndJetpackFlight", &GameManager::EndJetpackFlight)
       .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount);
 }

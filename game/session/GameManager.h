@@ -152,6 +152,18 @@ class GameManager : public Script {
   // Whatever boards the hero into something calls this first: a jetpack flight ends and he
   // stands on his feet with the foot controls (nothing happens when he is not flying).
   void EndJetpackFlight();
+  // --- the gun shop (GameManagerGunShop.cpp) ---
+  // Someone at the shop front: both doors swing open (closed again by GunShopOut).
+  void GunShop();
+  void GunShopOut();
+  Routine GoInShop();
+  Routine GoInShop1();
+  // The shop's doorway: remembered for the next arrival here, then the gun selection screen.
+  void GunShopInPoint();
+  Routine Show2DGunShop();
+  static constexpr float kShopDoorSeconds = 0.1f;
+  static constexpr float kShopJumpSeconds = 0.5f;
+  static constexpr const char* kGunShopScene = "GunSelection";
   static constexpr float kFadeInSeconds = 1.5f;   // black screen before the swap aboard
   static constexpr float kFadeOutSeconds = 1.6f;  // before the swap out, and before the screen clears
 

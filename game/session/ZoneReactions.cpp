@@ -14,6 +14,16 @@
 namespace gc {
 namespace {
 
+void LeaveVehicle() {
+  if (auto* exit = FindObjectOfType<VehicleExit>()) exit->GetOutVehicle();
+}
+
+// The driven car at the gun shop's front: he gets out and the doors open for him.
+void ArriveAtGunShop(const ZoneVisit& v) {
+  LeaveVehicle();
+  v.game.GunShop();
+}
+
 // Every marker in the zone's tree comes off the map, so a used zone points nowhere.
 void RemoveMarkers(GameObject* zone) {
   for (MapMarker* marker : zone->GetComponentsInChildren<MapMarker>(true)) MapMarker::RemoveFrom(marker->gameObject());
@@ -59,6 +69,8 @@ const ZoneReaction kReactions[] = {
     {"Water", [](const ZoneVisit& v) { v.game.ReducePlayerHealthForWater(TagDetector::kWaterDamage, false); }, nullptr},
     {"CashPick", PickCash, nullptr},
     {"Message", [](const ZoneVisit& v) { ShowMessage(v, true); }, [](const ZoneVisit& v) { ShowMessage(v, false); }},
+    {"GunShop", ArriveAtGunShop, [](const ZoneVisit& v) { v.game.GunShopOut(); }},
+    {"GunShopIn", [](const ZoneVisit& v) { v.game.GunShopInPoint(); }, nullptr},
     {"JetPackPick", [](const ZoneVisit& v) { v.game.jetPackPick(); }, nullptr},
     {"ClipPlane1", [](const ZoneVisit& v) { SetNearClip(v, 2.0f); }, nullptr},
     {"ClipPlane2", [](const ZoneVisit& v) { SetNearClip(v, 0.1f); }, nullptr},
@@ -92,7 +104,7 @@ const ZoneReaction* FindZoneReaction(const std::string& tag) {
 }
 
 void ConsumeZone(GameObject* zone) {
-  if (auto* exit = FindObjectOfType<VehicleExit>()) exit->GetOutVehicle();
+  LeaveVehicle();
   RemoveMarkers(zone);
   zone->SetActive(false);
 }
