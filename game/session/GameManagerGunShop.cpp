@@ -43,7 +43,8 @@ void GameManager::GunShopInPoint() {
 Routine GameManager::Show2DGunShop() {
   co_await WaitForSeconds{kShopJumpSeconds};
   if (SceneManager::BuildIndexOf(kGunShopScene) < 0) {
-    Debug::LogWarning(std::string("the gun shop's scene \"") + kGunShopScene + "\" is not in the build: the shop stays shut");
+    Debug::LogWarning(std::string("the gun shop's scene \"") + kGunShopScene +
+                      "\" is not in the build: the shop stays shut");
     co_return;
   }
   SceneManager::LoadScene(kGunShopScene);
