@@ -129,6 +129,7 @@ void GameManager::Start() {
   mainCanvas->targetDisplay = 0;
   Invoke("SetPlayer", 0.2f);
   heliController = dynamic_cast<Component*>(FindObjectOfType<HelicopterControls>());
+  HideTakenJetPacks();
   SetLevelData(DataHolderScript::CurrLevelIndex);
   StartLevel();
 }

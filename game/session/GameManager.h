@@ -149,6 +149,8 @@ class GameManager : public Script {
   // --- the jetpack (GameManagerJetpack.cpp) ---
   // The pick-up zone: both pick-ups leave the city and the minimap, once for the whole game.
   void jetPackPick();
+  // A jetpack taken in an earlier mission is not in the city any more.
+  void HideTakenJetPacks();
   // Whatever boards the hero into something calls this first: a jetpack flight ends and he
   // stands on his feet with the foot controls (nothing happens when he is not flying).
   void EndJetpackFlight();

@@ -18,14 +18,22 @@ void PutAwayPickUp(const Ref<GameObject>& pickUp) {
   pickUp->SetActive(false);
 }
 
+bool JetPackTaken() { return PlayerPrefs::GetInt(SavedKeys::kJetPackPick1) == 1; }
+
 }  // namespace
 
 void GameManager::jetPackPick() {
   // Saved, so the pick-up happens once in the whole game, not once a mission.
-  if (PlayerPrefs::GetInt(SavedKeys::kJetPackPick1) == 1) return;
+  if (JetPackTaken()) return;
   PutAwayPickUp(jetPack1);
   PutAwayPickUp(jetPack2);
   PlayerPrefs::SetInt(SavedKeys::kJetPackPick1, 1);
+}
+
+void GameManager::HideTakenJetPacks() {
+  if (!JetPackTaken()) return;
+  PutAwayPickUp(jetPack1);
+  PutAwayPickUp(jetPack2);
 }
 
 void GameManager::EndJetpackFlight() {

@@ -40,14 +40,16 @@ TEST_F(JetpackPick, TheFirstPickUpTakesBothAwayForGood) {
   EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::kJetPackPick1), 1);
 }
 
-// Saved, so a later mission's pick-up zone does nothing: what the scene shows stays as it is.
-TEST_F(JetpackPick, OnceSavedAPickUpZoneDoesNothing) {
+// Saved, so in a later mission the pick-ups are gone from the start and a zone does nothing.
+TEST_F(JetpackPick, OnceSavedThePickUpsAreGoneInLaterMissions) {
   PlayerPrefs::SetInt(SavedKeys::kJetPackPick1, 1);
   Place();
+  EXPECT_FALSE(manager->jetPack1->activeSelf());
+  EXPECT_FALSE(manager->jetPack2->activeSelf());
+  EXPECT_FALSE(OnTheMap(0));
+  manager->jetPack1->SetActive(true);
   manager->jetPackPick();
   EXPECT_TRUE(manager->jetPack1->activeSelf());
-  EXPECT_TRUE(manager->jetPack2->activeSelf());
-  EXPECT_TRUE(OnTheMap(0));
 }
 
 TEST_F(JetpackPick, TheDrivenCarPicksItUpInItsZone) {
