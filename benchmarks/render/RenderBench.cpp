@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <ctime>
 
 #include "benchmarks/render/BareBoxes.h"
 #include "benchmarks/render/BatchOnlyServer.h"
@@ -28,9 +29,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr const char* kChildFlag = "GC_RENDER_BENCH_CHILD";
+// Where the crowd is seen from: above the people's street, looking up the lanes of cars.
+const Vector3 kCrowdEye{-6, 34, -10};
+const Quaternion kCrowdLook = Quaternion::Euler(38, 0, 0);
 
 struct Results {
   double fps = 0, cpuMs = 0;
+  double crowdFps = 0, crowdMainMs = 0;
   double bareFps = 0, bareFrames = 0, bareSeconds = 0;
   int drawCalls = 0;
 } results;
@@ -78,10 +83,22 @@ CityWorld& City() {
   return city;
 }
 
+// CPU seconds this thread has spent: the main thread's own work and its driver calls, without
+// the rasteriser's threads.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct FrameRates {
+  double fps = 0, mainMs = 0;  // frames a second, and the main thread's CPU per frame
+};
+
 // Whole frames of the city world drawn into the window: scripts, posing, collection, the
-// renderer and showing the frame before; `everyFrame` runs before each, outside the timing. Returns the rate.
+// renderer and showing the frame before; `everyFrame` runs before each, outside the timing.
 template <class EveryFrame>
-double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
+FrameRates DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   DrawTarget& target = TheTarget();
   World& world = City().world();
   RenderService::Of(world).SetServer(target.renderer.get());
@@ -89,25 +106,32 @@ double DrawFrames(benchmark::State& state, EveryFrame&& everyFrame) {
   for (int i = 0; i < 10; ++i) {
     PlayerLoop::RunFrame(world, kFrameTime);
   }
-  double seconds = 0;
+  double seconds = 0, mainSeconds = 0;
   for (auto _ : state) {
     everyFrame();
     Clock::time_point start = Clock::now();
+    double mainStart = ThreadSeconds();
     target.context->PollEvents([](const WindowEvent&) {});
     PlayerLoop::RunFrame(world, kFrameTime);
+    mainSeconds += ThreadSeconds() - mainStart;
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
   }
   const RenderStats& stats = target.renderer->stats();
-  double fps = static_cast<double>(state.iterations()) / seconds;
-  state.counters["fps"] = fps;
+  FrameRates rates;
+  rates.fps = static_cast<double>(state.iterations()) / seconds;
+  rates.mainMs = mainSeconds * 1000.0 / static_cast<double>(state.iterations());
+  state.counters["fps"] = rates.fps;
+  state.counters["main_cpu_ms"] = rates.mainMs;
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["shadow_draws"] = stats.shadowDrawCalls;
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = stats.triangles;
   state.counters["visible_buildings"] = City().VisibleBuildings(kWidth, kHeight);
+  state.counters["visible_people"] = City().VisiblePeople(kWidth, kHeight);
+  state.counters["visible_cars"] = City().VisibleCars(kWidth, kHeight);
   state.SetLabel(target.where);
   RenderService::Of(world).SetServer(nullptr);
-  return fps;
+  return rates;
 }
 
 // For scale: the city's 2,000 buildings as bare lit boxes in one instanced draw, from the same
@@ -138,7 +162,7 @@ BENCHMARK(BareBoxesFrame)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0); 
 
 // The city view of the figures, from a camera standing still.
 void CityFrame(benchmark::State& state) {
-  results.fps = DrawFrames(state, [] {});
+  results.fps = DrawFrames(state, [] {}).fps;
   results.drawCalls = TheTarget().renderer->stats().drawCalls;
 }
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->MinTime(4.0);
@@ -171,6 +195,23 @@ void CityFrameStreet(benchmark::State& state) {
 }
 BENCHMARK(CityFrameStreet)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The crowd: every person and car of the city in view from a street corner above them, as the
+// hero's camera sees a busy junction.
+void CrowdFrame(benchmark::State& state) {
+  City();
+  Transform* camera = Camera::main()->transform();
+  Vector3 start = camera->position();
+  Quaternion turn = camera->rotation();
+  camera->SetPosition(kCrowdEye);
+  camera->SetRotation(kCrowdLook);
+  FrameRates rates = DrawFrames(state, [] {});
+  results.crowdFps = rates.fps;
+  results.crowdMainMs = rates.mainMs;
+  camera->SetPosition(start);
+  camera->SetRotation(turn);
+}
+BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 // The same frames with the renderer's CPU half only (culling and batching of the sun's and the
 // camera's views): our own code per frame, without the driver.
 void CityFrameCpu(benchmark::State& state) {
@@ -198,7 +239,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
 // Runs this program again with Mesa limited to two threads and reads its rates back.
 Results TwoThreadRates(const char* self) {
   std::string command = std::string("LP_NUM_THREADS=2 ") + kChildFlag + "=1 '" + self +
-                        "' --benchmark_filter='^(CityFrame|BareBoxesFrame)/' --benchmark_color=false 2>/dev/null";
+                        "' --benchmark_filter='^(CityFrame|CrowdFrame|BareBoxesFrame)/' --benchmark_color=false "
+                        "2>/dev/null";
   Results rates;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return rates;
@@ -206,6 +248,8 @@ Results TwoThreadRates(const char* self) {
   while (std::fgets(line, sizeof line, pipe)) {
     std::fputs(line, stdout);
     if (const char* found = std::strstr(line, "child-fps:")) std::sscanf(found, "child-fps: %lf", &rates.fps);
+    if (const char* found = std::strstr(line, "child-crowd-fps:"))
+      std::sscanf(found, "child-crowd-fps: %lf", &rates.crowdFps);
     if (const char* found = std::strstr(line, "child-bare-fps:"))
       std::sscanf(found, "child-bare-fps: %lf", &rates.bareFps);
   }
@@ -237,6 +281,7 @@ int main(int argc, char** argv) {
   if (child) {
     std::printf("child-fps: %.2f\n", results.fps);
     std::printf("child-bare-fps: %.2f\n", results.bareFps);
+    std::printf("child-crowd-fps: %.2f\n", results.crowdFps);
     return 0;
   }
   std::printf("rendered to: %s\n", TheTarget().where.c_str());
@@ -249,6 +294,8 @@ int main(int argc, char** argv) {
   PrintFigure("render.city_fps_2threads", twoThreads.fps, "fps", Target::AtLeast, 30);
   PrintFigure("render.city_draw_calls", results.drawCalls, "draws", Target::AtMost, 200);
   PrintFigure("render.frame_cpu_ms", results.cpuMs, "ms", Target::AtMost, 2);
+  PrintFigure("render.crowd_main_ms", results.crowdMainMs, "ms", Target::AtMost, 3);
+  PrintFigure("render.crowd_fps_2threads", twoThreads.crowdFps, "fps", Target::AtLeast, 60);
   // How many bare-box frames one city frame costs, both drawn in this run, so the load of the
   // machine mostly cancels out; the limit is the ratio measured when the figure was added, plus 10 %.
   if (results.fps > 0 && results.bareFps > 0)

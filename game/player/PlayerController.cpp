@@ -1,5 +1,7 @@
 #include "game/player/PlayerController.h"
 
+#include "engine/render/components/CharacterModel.h"
+
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -11,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/components/CharacterModel.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Instantiate.h"
@@ -87,6 +90,7 @@ GC_REFLECT(PlayerController, Script) {
       .Field("meleeAttackSwap", &PlayerController::meleeAttackSwap)
       .Field("hatsList", &PlayerController::hatsList)
       .Field("masksList", &PlayerController::masksList)
+      .Field("shirtsList", &PlayerController::shirtsList)
       .Field("bodyEffect", &PlayerController::bodyEffect)
       .Field("firing", &PlayerController::firing)
       .Field("shootModeStatus", &PlayerController::shootModeStatus)
@@ -133,6 +137,19 @@ void PlayerController::Start() {
   myAudio = GetComponent<AudioSource>();
   PutOnSavedItem(masksList, "Mask", SavedKeys::kSelectedMask);
   PutOnSavedItem(hatsList, "Hat", SavedKeys::kSelectedHat);
+  WearSavedShirt();
+}
+
+void PlayerController::WearSavedShirt() {
+  auto* model = GetComponent<CharacterModel>();
+  if (!model || shirtsList.empty()) return;
+  int selected = PlayerPrefs::GetInt(SavedKeys::kSelectedShirt);
+  if (selected < 0 || selected >= static_cast<int>(shirtsList.size())) {
+    Debug::LogWarning(std::string("saved key \"") + SavedKeys::kSelectedShirt + "\" holds " + std::to_string(selected) +
+                      " but the hero has " + std::to_string(shirtsList.size()) + " shirts: the default worn");
+    selected = 0;
+  }
+  model->shirtColor = shirtsList[static_cast<size_t>(selected)];
 }
 
 void PlayerController::PutOnSavedItem(const std::vector<Ref<GameObject>>& items, const char* ownedKey,

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Script.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/session/HeroControls.h"
 
@@ -102,6 +103,8 @@ class PlayerController : public Script, public HeroControls {
   // --- cosmetics ---
   std::vector<Ref<GameObject>> hatsList;
   std::vector<Ref<GameObject>> masksList;
+  // The store's shirts, by its numbering (0 the default): the saved "SelectedShirt" is worn.
+  std::vector<Color> shirtsList;
 
   // --- state ---
   bool bodyEffect = false;
@@ -157,6 +160,7 @@ class PlayerController : public Script, public HeroControls {
   void AimUpperBody();
 
  private:
+  void WearSavedShirt();
   void PutOnSavedItem(const std::vector<Ref<GameObject>>& items, const char* ownedKey, const char* selectedKey);
   void ReadActionInput();
   // The common start of an action press: the aim pauses until the action is over.

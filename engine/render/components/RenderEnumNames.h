@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Reflection.h"
+#include "engine/render/character/BodyShape.h"
 #include "engine/render/resources/Material.h"
 #include "engine/render/particles/ParticleSettings.h"
 #include "engine/render/frame/RenderCamera.h"
@@ -17,6 +18,26 @@ struct EnumNames<CameraClearFlags> {
         {"SolidColor", CameraClearFlags::SolidColor},
         {"Depth", CameraClearFlags::Depth},
         {"Nothing", CameraClearFlags::Nothing}};
+    return names;
+  }
+};
+
+template <>
+struct EnumNames<BodyStyle> {
+  static const std::vector<std::pair<std::string, BodyStyle>>& Get() {
+    static const std::vector<std::pair<std::string, BodyStyle>> names = {{"Person", BodyStyle::Person},
+                                                                         {"Robot", BodyStyle::Robot}};
+    return names;
+  }
+};
+
+template <>
+struct EnumNames<HairStyle> {
+  static const std::vector<std::pair<std::string, HairStyle>>& Get() {
+    static const std::vector<std::pair<std::string, HairStyle>> names = {{"None", HairStyle::None},
+                                                                         {"Short", HairStyle::Short},
+                                                                         {"Long", HairStyle::Long},
+                                                                         {"Mohawk", HairStyle::Mohawk}};
     return names;
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/components/CharacterModel.h"
 #include "tests/game/player/HeroFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -225,6 +226,32 @@ TEST_F(PlayerControllerTest, SavedHatAndMaskAreWornWhenTheyExist) {
       EXPECT_EQ(player->masksList[i]->activeSelf(), i == c.maskOn) << "mask " << i;
     }
     EXPECT_EQ(logs.Contains(c.selectKey), c.warned);
+    Object::Destroy(hero);
+    Frames(1);
+  }
+}
+
+TEST_F(PlayerControllerTest, TheSavedShirtIsWorn) {
+  const Color red{0.8f, 0.2f, 0.2f, 1}, black{0.1f, 0.1f, 0.1f, 1}, white{0.9f, 0.9f, 0.9f, 1};
+  struct Case {
+    int selected;
+    Color worn;
+    bool warned;
+  } cases[] = {{2, white, false}, {0, red, false}, {3, red, true}, {-1, red, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("SelectedShirt = " + std::to_string(c.selected));
+    prefs = PrefsStore::InMemory();
+    PlayerPrefs::slot().Use(prefs.get());
+    PlayerPrefs::SetInt("SelectedShirt", c.selected);
+    LogCapture logs;
+    MakeHero();
+    auto* model = hero->AddComponent<CharacterModel>();
+    model->shirtColor = Color::green();
+    player->shirtsList = {red, black, white};
+    hero->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(model->shirtColor, c.worn);
+    EXPECT_EQ(logs.Contains("SelectedShirt"), c.warned);
     Object::Destroy(hero);
     Frames(1);
   }

@@ -60,8 +60,9 @@ TEST(CharacterRigTest, StateNamesAreReadByTheirWords) {
 TEST(CharacterRigTest, StandingFigureIsOnTheGroundAndAboutPersonHigh) {
   CharacterRig::Result rig = Posed("Idle", 0.0f);
   EXPECT_NEAR(Lowest(rig), 0.0f, 0.03f);
-  EXPECT_NEAR(rig.hat.MultiplyPoint3x4(Vector3::zero()).y, 1.8f, 0.08f);
-  EXPECT_GT(rig.mask.MultiplyPoint3x4(Vector3::zero()).z, Centre(rig.parts[CharacterRig::Head]).z);
+  EXPECT_NEAR(rig.point(CharacterRig::HatPoint).MultiplyPoint3x4(Vector3::zero()).y, 1.8f, 0.08f);
+  EXPECT_GT(rig.point(CharacterRig::MaskPoint).MultiplyPoint3x4(Vector3::zero()).z,
+            Centre(rig.parts[CharacterRig::Head]).z);
 }
 
 TEST(CharacterRigTest, WalkingLegsSwingInTurnAndArmsAgainstThem) {
@@ -75,8 +76,8 @@ TEST(CharacterRigTest, WalkingLegsSwingInTurnAndArmsAgainstThem) {
 }
 
 TEST(CharacterRigTest, MovesReachWhereAPlayerWouldLook) {
-  Vector3 restHand = Posed("Idle", 0).rightHand.MultiplyPoint3x4(Vector3::zero());
-  Vector3 punchHand = Posed("Punch", 0.4f).rightHand.MultiplyPoint3x4(Vector3::zero());
+  Vector3 restHand = Posed("Idle", 0).point(CharacterRig::RightHand).MultiplyPoint3x4(Vector3::zero());
+  Vector3 punchHand = Posed("Punch", 0.4f).point(CharacterRig::RightHand).MultiplyPoint3x4(Vector3::zero());
   EXPECT_GT(punchHand.z, restHand.z + 0.4f);
   EXPECT_GT(Centre(Posed("Kick", 0.45f).parts[CharacterRig::RightFoot]).y, 0.6f);
   // Dead: lying on the ground, head low.
@@ -86,7 +87,7 @@ TEST(CharacterRigTest, MovesReachWhereAPlayerWouldLook) {
   EXPECT_GT(Centre(fly.parts[CharacterRig::Head]).z, Centre(fly.parts[CharacterRig::Pelvis]).z + 0.4f);
   // A rifle held while running: legs run, the gun hand comes up in front.
   CharacterRig::Result rifleRun = Posed("Run", 0.25f, "RifleIdle");
-  EXPECT_GT(rifleRun.rightHand.MultiplyPoint3x4(Vector3::zero()).z, restHand.z + 0.2f);
+  EXPECT_GT(rifleRun.point(CharacterRig::RightHand).MultiplyPoint3x4(Vector3::zero()).z, restHand.z + 0.2f);
   EXPECT_GT(Centre(rifleRun.parts[CharacterRig::LeftFoot]).z, Centre(rifleRun.parts[CharacterRig::RightFoot]).z + 0.3f);
 }
 

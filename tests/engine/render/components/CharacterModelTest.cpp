@@ -69,8 +69,28 @@ TEST_F(CharacterModelTest, ManyCharactersShareAFewDraws) {
     c->shirtColor = {float(i) / 30, 0.5f, 0.5f, 1};
   }
   Frame();
-  EXPECT_EQ(renderer_->stats().instances, 30 * CharacterRig::PartCount);
+  // From 8 m on this 120-pixel-high target each stands a few dozen pixels tall: middle detail.
+  CharacterFigure::Boxes boxes;
+  int each = CharacterFigure::Build(CharacterRig::Evaluate(CharacterPose{}), FigureDetail::Middle, boxes);
+  EXPECT_EQ(renderer_->stats().instances, 30 * each);
   EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+TEST_F(CharacterModelTest, AFarCharacterIsDrawnWithFewerBoxes) {
+  Camera* camera = MakeCamera();
+  MakeSun();
+  MakeHero({0, 0, 0});
+  auto instancesFrom = [&](float distance) {
+    camera->transform()->SetPosition({0, 1, -distance});
+    Frame();
+    return renderer_->stats().instances;
+  };
+  // On the 120-pixel-high target a person is 40 pixels tall at about 4.7 m.
+  int near = instancesFrom(3), middle = instancesFrom(8), far = instancesFrom(30);
+  EXPECT_EQ(near, CharacterRig::PartCount + 1);
+  EXPECT_LT(middle, near);
+  EXPECT_LT(far, middle);
+  EXPECT_GT(far, 0);
 }
 
 }  // namespace
