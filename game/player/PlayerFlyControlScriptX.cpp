@@ -201,7 +201,9 @@ void PlayerFlyControlScriptX::Land() {
 
 void PlayerFlyControlScriptX::OnCollisionEnter(const Collision&) {
   PlayerController* hero = PlayerController::instance.get();
-  if (!hero || !hero->isManFLy) return;
+  // `isManFLy` stays set after a landing: a bump on foot is no landing, and must not bring the
+  // foot controls back over shooting mode's or put the fly camera away again.
+  if (!hero || !hero->isManFLy || flying != 1) return;
   hero->hideFlyingControl();
   Animate("flyMode", false);
   if (!submerged) flying = 0;

@@ -155,6 +155,24 @@ TEST_F(JetpackFlight, TouchingAWallEndsTheScreenFlightAndPutsTheJetpackAway) {
   EXPECT_TRUE(body->useGravity());
 }
 
+TEST_F(JetpackFlight, ABumpOnFootAfterALandingLeavesTheControlsAlone) {
+  TakeOffByScreen();
+  player->downFlyTrue(true);
+  for (int i = 0; i < 240 && Flying(); ++i) Frames(1);
+  player->downFlyTrue(false);
+  ASSERT_FALSE(Flying());
+  Seconds(0.5);
+  player->btnFlyControl->SetActive(false);  // as shooting mode hides it
+  GameObject* wall = Create("Wall");
+  wall->transform()->SetPosition({0, 1, 2});
+  wall->AddComponent<BoxCollider>()->SetSize({6, 2, 1});
+  Stick(0, 1);
+  Seconds(1);
+  Stick(0, 0);
+  EXPECT_LT(Position().z, 1.6f);  // walked into it
+  EXPECT_FALSE(player->btnFlyControl->activeSelf());
+}
+
 TEST_F(JetpackFlight, SinkingOntoARoofLandsHimOnIt) {
   GameObject* roof = Create("Building");
   roof->transform()->SetPosition({0, 4, 12});
