@@ -14,6 +14,7 @@ void RegisterActorTypes() {
   RegisterPlayerTypes();
   RegisterNavigationTypes();
   GC_REGISTER(ADExplosionForce);
+  GC_REGISTER(AirStrike);
   GC_REGISTER(Blast2);
   ClassValues::AddReset(&Blast2::ResetClassValues);
   GC_REGISTER(CiviliansAI);
