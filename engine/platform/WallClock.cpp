@@ -22,6 +22,16 @@ std::time_t ToSeconds(WallClock::TimePoint time) {
 
 WallClock::TimePoint FromSeconds(std::time_t seconds) { return WallClock::TimePoint(std::chrono::seconds(seconds)); }
 
+// The clock counts in nanoseconds, so it holds only about 1678 to 2261: a saved date outside
+// that would wrap round to another century.
+std::optional<WallClock::TimePoint> FromSecondsIfHeld(std::time_t seconds) {
+  using std::chrono::duration_cast;
+  const auto first = duration_cast<std::chrono::seconds>(WallClock::TimePoint::min().time_since_epoch()).count() + 1;
+  const auto last = duration_cast<std::chrono::seconds>(WallClock::TimePoint::max().time_since_epoch()).count() - 1;
+  if (seconds < first || seconds > last) return std::nullopt;
+  return FromSeconds(seconds);
+}
+
 std::string FormatFields(const std::tm& t) {
   char text[80];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
@@ -153,9 +163,9 @@ std::optional<WallClock::TimePoint> WallClock::ParseDateTime(std::string_view te
   }
   if (isLocal) {
     fields.tm_isdst = -1;
-    return FromSeconds(std::mktime(&fields));
+    return FromSecondsIfHeld(std::mktime(&fields));
   }
-  return FromSeconds(timegm(&fields) - utcOffset);
+  return FromSecondsIfHeld(timegm(&fields) - utcOffset);
 }
 
 }  // namespace gc

@@ -78,3 +78,17 @@ TEST(WallClock, GarbageAndImpossibleDatesAreRefused) {
   }
   EXPECT_NE(WallClock::ParseDateTime("2028-02-29T00:00:00Z"), std::nullopt);
 }
+
+// Found by fuzzing the saved date: a year the clock cannot hold wrapped round to another century,
+// so the save did not read back as itself.
+TEST(WallClock, DatesTheClockCannotHoldAreRefusedAndTheRestReadBackAsThemselves) {
+  for (const char* text : {"2426-12-29T23:10:02+01:00", "2726-12-29T23:10:02+01:00", "9999-12-31T23:59:59Z",
+                           "1500-01-01T00:00:00Z", "0000-01-01T00:00:00"}) {
+    EXPECT_EQ(WallClock::ParseDateTime(text), std::nullopt) << text;
+  }
+  for (const char* text : {"2261-12-31T00:00:00Z", "1700-01-01T00:00:00Z", "2026-12-29T23:10:02+01:00"}) {
+    auto instant = WallClock::ParseDateTime(text);
+    ASSERT_NE(instant, std::nullopt) << text;
+    EXPECT_EQ(WallClock::ParseDateTime(WallClock::FormatDateTime(*instant)), instant) << text;
+  }
+}
