@@ -100,7 +100,15 @@ GC_REFLECT(GameManager, Script) {
       .Method("GunShopOut", &GameManager::GunShopOut)
       .Method("GunShopInPoint", &GameManager::GunShopInPoint)
       .Method("EndJetpackFlight", &GameManager::EndJetpackFlight)
-      .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount);
+      .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount)
+      .Method("KeyPickCamOn", &GameManager::KeyPickCamOn)
+      .Method("keyPickCamOff", &GameManager::keyPickCamOff)
+      .Method("jailDoorPointCamOn", &GameManager::jailDoorPointCamOn)
+      .Method("Level9JailBroke", &GameManager::Level9JailBroke)
+      .Method("Level10PickBoos", &GameManager::Level10PickBoos)
+      .Method("Level10DropBoos", &GameManager::Level10DropBoos)
+      .Method("IAmBoss", &GameManager::IAmBoss)
+      .Method("killTheBoss", &GameManager::killTheBoss);
 }
 
 GameManager* GameManager::Instance() {
@@ -163,19 +171,21 @@ void GameManager::PickDropObjectChecker() {
 
 // A sequence may still be pending after the results emptied the list (or a late missile may count
 // a kill), so a missing objective is passed over with a word, never read past the end.
-void GameManager::SetObjective(int k, bool on) {
+GameObject* GameManager::ObjectiveAt(int k) {
   if (k < 0 || k >= static_cast<int>(levelObjectives.size())) {
     Debug::LogWarning("level " + std::to_string(levelNum) + " has no objective " + std::to_string(k) +
                       " (its mainObjectives holds " + std::to_string(levelObjectives.size()) + "): left alone");
-    return;
+    return nullptr;
   }
   GameObject* objective = levelObjectives[static_cast<size_t>(k)].get();
-  if (!objective) {
+  if (!objective)
     Debug::LogWarning("level " + std::to_string(levelNum) + "'s objective " + std::to_string(k) +
                       " is gone: left alone");
-    return;
-  }
-  objective->SetActive(on);
+  return objective;
+}
+
+void GameManager::SetObjective(int k, bool on) {
+  if (GameObject* objective = ObjectiveAt(k)) objective->SetActive(on);
 }
 
 void GameManager::SetActivePlayer(Ref<GameObject> player) {

@@ -131,8 +131,29 @@ class GameManager : public Script {
   // The black transition screen on or off.
   void Fade(bool on);
 
-  // Objective k of the active level on or off; a missing objective is a fault of the scene.
+  // Objective k of the active level on or off. An index the level does not hold (a sequence
+  // still running after the results emptied the list, a scene short of objects) is skipped with
+  // one log line.
   void SetObjective(int k, bool on);
+  // Objective k of the active level, or null (logged) when the level holds none at k.
+  GameObject* ObjectiveAt(int k);
+  // --- the jail and the boss, levels 8 to 10 (GameManagerJailAndBoss.cpp) ---
+  // Level 8's fourth kill: the key is shown for three seconds from the cut-away camera.
+  void KeyPickCamOn();
+  void keyPickCamOff();
+  // Level 8's jail door reached: the door opens, the gang runs out, the level is won.
+  void jailDoorPointCamOn();
+  Routine jailDoorPointCamOff();
+  // Level 9's prisoners delivered: behind the black screen the hero is set down by the jail.
+  void Level9JailBroke();
+  Routine Level9JailStory();
+  // Level 10: the boss walks to the car, is driven away and dropped; IAmBoss ends the level.
+  void Level10PickBoos();
+  Routine PickBoss();
+  void Level10DropBoos();
+  Routine DropBoss();
+  void IAmBoss();
+  void killTheBoss();
   // --- the helicopter (GameManagerHeli.cpp) ---
   // The boarding zone's report: this helicopter is in reach, its camera aims at `camPos`.
   void helicopterBtnOn(GameObject* tempHeli, Transform* camPos);
@@ -171,6 +192,7 @@ class GameManager : public Script {
 
  private:
   void SetCanvas(bool on);
+  Routine IAmBossSequence();
   // Lowers health; true when this blow killed the hero.
   bool TakeDamage(float damage);
   void Die(float resultsDelay);

@@ -16,7 +16,7 @@ void GameManager::killingGangstarCount() {
     case KillEvent::Level0Complete: StartCoroutine(Level0Complete()); break;
     case KillEvent::LevelComplete: StartCoroutine(LevelComplete()); break;
     case KillEvent::PoliceVanOut: StartCoroutine(PoliceVanOut()); break;
-    case KillEvent::KeyPickCamOn:
+    case KillEvent::KeyPickCamOn: KeyPickCamOn(); break;
     case KillEvent::None: break;
   }
 }
