@@ -55,7 +55,7 @@ std::array<LevelRules, LevelRules::kLevelCount> MakeTable() {
       {},
       {.startObjectives = Off({2, 3}), .startMessage = 1, .killsForEvent = 2, .killEvent = K::LevelComplete},
       {.openingShot = true, .policeCarsToWin = 3},
-      {.startObjectives = On({0, 1})},
+      {.startObjectives = On({0, 1}), .campEndsLevel = true},
       {.policeCarsToWin = 4},
   }};
 }

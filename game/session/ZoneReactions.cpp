@@ -93,6 +93,37 @@ const ZoneReaction kReactions[] = {
      [](const ZoneVisit& v) {
        if (v.game.levelNum == 5) v.game.SetObjective(0, false);
      }},
+    {"PrisonersIn",
+     [](const ZoneVisit& v) {
+       ConsumeZone(v.zone);
+       v.game.Level9JailBroke();
+     },
+     nullptr},
+    {"PickBoss",
+     [](const ZoneVisit& v) {
+       ConsumeZone(v.zone);
+       v.game.Level10PickBoos();
+     },
+     nullptr},
+    {"DropBoss",
+     [](const ZoneVisit& v) {
+       ConsumeZone(v.zone);
+       v.game.Level10DropBoos();
+     },
+     nullptr},
+    // Level 8's key and jail door are driven over: the car goes on.
+    {"JailKeyPick",
+     [](const ZoneVisit& v) {
+       PassZone(v.zone);
+       v.game.SetObjective(7, true);
+     },
+     nullptr},
+    {"JailDoorPoint",
+     [](const ZoneVisit& v) {
+       PassZone(v.zone);
+       v.game.jailDoorPointCamOn();
+     },
+     nullptr},
 };
 
 }  // namespace
@@ -103,10 +134,14 @@ const ZoneReaction* FindZoneReaction(const std::string& tag) {
   return nullptr;
 }
 
-void ConsumeZone(GameObject* zone) {
-  LeaveVehicle();
+void PassZone(GameObject* zone) {
   RemoveMarkers(zone);
   zone->SetActive(false);
+}
+
+void ConsumeZone(GameObject* zone) {
+  LeaveVehicle();
+  PassZone(zone);
 }
 
 }  // namespace gc

@@ -24,7 +24,9 @@ struct ZoneReaction {
 // The row of `tag`, or null.
 const ZoneReaction* FindZoneReaction(const std::string& tag);
 
-// A zone that ends a drive: the hero gets out, the zone leaves the map and goes off.
+// A zone driven through: it leaves the map and goes off.
+void PassZone(GameObject* zone);
+// A zone that ends a drive: the hero gets out, and the zone is passed.
 void ConsumeZone(GameObject* zone);
 
 }  // namespace gc

@@ -109,6 +109,39 @@ const ZoneCase kZoneCases[] = {
        t.detector->OnTriggerExit(zone);
        EXPECT_TRUE(t.Objective(6, 0)->activeSelf()) << "only level 5's camp";
      }},
+    {"JailKeyPick", 8,
+     [](ZoneReactionsTest& t, Collider* zone) {
+       EXPECT_FALSE(zone->gameObject()->activeSelf());
+       EXPECT_FALSE(t.zoneMarker->enabled());
+       EXPECT_EQ(t.exit->exits, 0) << "the car drives on over the key";
+       EXPECT_TRUE(t.Objective(8, 7)->activeSelf()) << "the jail door point opens";
+     }},
+    {"JailDoorPoint", 8,
+     [](ZoneReactionsTest& t, Collider* zone) {
+       EXPECT_FALSE(zone->gameObject()->activeSelf());
+       EXPECT_EQ(t.exit->exits, 0);
+       EXPECT_TRUE(t.Objective(8, 6)->activeSelf()) << "the door shot";
+       t.Seconds(6.1);
+       EXPECT_TRUE(t.Won());
+     }},
+    {"PrisonersIn", 9,
+     [](ZoneReactionsTest& t, Collider* zone) {
+       EXPECT_TRUE(t.Consumed(zone));
+       t.Seconds(2.6);
+       EXPECT_TRUE(t.Objective(9, 10)->activeSelf()) << "the prisoners are at the hideout";
+     }},
+    {"PickBoss", 10,
+     [](ZoneReactionsTest& t, Collider* zone) {
+       EXPECT_TRUE(t.Consumed(zone));
+       t.Seconds(1.1);
+       EXPECT_TRUE(t.Objective(10, 2)->activeSelf()) << "the boss shot";
+     }},
+    {"DropBoss", 10,
+     [](ZoneReactionsTest& t, Collider* zone) {
+       EXPECT_TRUE(t.Consumed(zone));
+       t.Seconds(1.1);
+       EXPECT_TRUE(t.Objective(10, 5)->activeSelf()) << "the boss steps out";
+     }},
     {"NoSuchTag", 0,
      [](ZoneReactionsTest& t, Collider* zone) {
        EXPECT_TRUE(zone->gameObject()->activeSelf());
