@@ -17,6 +17,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(DailyBonus);
   GC_REGISTER(IntroAnimation);
   GC_REGISTER(LevelSelection);
+  GC_REGISTER(LevelSelectionManager);
   GC_REGISTER(MainMenu);
   GC_REGISTER(SplashScreen);
   GC_REGISTER(StartNextScene);

@@ -30,10 +30,12 @@ GC_REFLECT(LevelSelection, Script) {
       .Field("LevelButtons", &LevelSelection::LevelButtons)
       .Field("LoadingScreen", &LevelSelection::LoadingScreen)
       .Field("LevelOpen", &LevelSelection::LevelOpen)
+      .Field("chapterPage", &LevelSelection::chapterPage)
       .Method("SelectLevel", &LevelSelection::SelectLevel)
       .Method("PlayButton", &LevelSelection::PlayButton)
       .Method("BackButton", &LevelSelection::BackButton)
-      .Method("crossParmotion", &LevelSelection::crossParmotion);
+      .Method("crossParmotion", &LevelSelection::crossParmotion)
+      .Method("ShowChapters", &LevelSelection::ShowChapters);
 }
 
 LevelSelection* LevelSelection::Instance() {
@@ -88,5 +90,10 @@ void LevelSelection::BackButton() {
 }
 
 void LevelSelection::crossParmotion(std::string packageName) { Application::OpenURL(packageName); }
+
+void LevelSelection::ShowChapters(bool show) {
+  PlayClick(audioSource, show ? nextButtonSound : backButtonSound);
+  if (chapterPage) chapterPage->SetActive(show);
+}
 
 }  // namespace gc

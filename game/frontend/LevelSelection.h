@@ -28,6 +28,8 @@ class LevelSelection : public Script {
   std::vector<Ref<GameObject>> LevelButtons;
   Ref<GameObject> LoadingScreen;
   int LevelOpen = 0;
+  // The page of story chapters over this list (LevelSelectionManager), opened from here.
+  Ref<GameObject> chapterPage;
 
   void Awake() override;
   void Start() override;
@@ -37,6 +39,7 @@ class LevelSelection : public Script {
   void PlayButton();
   void BackButton();
   void crossParmotion(std::string packageName);
+  void ShowChapters(bool show);
 };
 
 }  // namespace gc
