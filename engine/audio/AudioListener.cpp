@@ -21,6 +21,8 @@ float AudioListener::volume() { return System().server().masterVolume(); }
 void AudioListener::SetVolume(float volume) { System().server().SetMasterVolume(volume); }
 bool AudioListener::mute() { return System().server().masterMute(); }
 void AudioListener::SetMute(bool mute) { System().server().SetMasterMute(mute); }
+float AudioListener::groupVolume(AudioGroup group) { return System().server().groupVolume(group); }
+void AudioListener::SetGroupVolume(AudioGroup group, float volume) { System().server().SetGroupVolume(group, volume); }
 AudioListener* AudioListener::active() { return System().activeListener(); }
 
 void AudioListener::InternalEnable() { system_->AddListener(this); }

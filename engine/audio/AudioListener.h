@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
 
 namespace gc {
@@ -19,6 +20,9 @@ class AudioListener : public Behaviour {
   static void SetVolume(float volume);
   static bool mute();
   static void SetMute(bool mute);
+  // The volume [0, 1] of the music, or of every other sound, of the current world.
+  static float groupVolume(AudioGroup group);
+  static void SetGroupVolume(AudioGroup group, float volume);
   // The listener in use in the current world, or null.
   static AudioListener* active();
 

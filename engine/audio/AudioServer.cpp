@@ -180,6 +180,25 @@ float AudioServer::volume(VoiceId id) const {
   return v ? v->volume : 0.0f;
 }
 
+void AudioServer::SetGroup(VoiceId id, AudioGroup group) {
+  AudioVoice* v = Find(id);
+  if (!v || v->oneShot) return;
+  ForVoiceAndShots(*v, [&](AudioVoice& each) {
+    each.group = group;
+    ApplyGain(each);
+  });
+}
+
+AudioGroup AudioServer::group(VoiceId id) const {
+  const AudioVoice* v = Find(id);
+  return v ? v->group : AudioGroup::Sound;
+}
+
+float AudioServer::gain(VoiceId id) const {
+  const AudioVoice* v = Find(id);
+  return v ? Gain(*v) : 0.0f;
+}
+
 void AudioServer::SetPitch(VoiceId id, float pitch) {
   AudioVoice* v = Find(id);
   if (!v) return;
@@ -340,6 +359,7 @@ void AudioServer::PlayOneShot(VoiceId id, ClipPtr clip, float volumeScale) {
   shot.clip = std::move(clip);
   shot.oneShotScale = scale;
   shot.volume = owner->volume;
+  shot.group = owner->group;
   shot.pitch = owner->pitch;
   shot.mute = owner->mute;
   shot.spatialBlend = owner->spatialBlend;
@@ -461,6 +481,13 @@ void AudioServer::SetMasterMute(bool mute) {
   ApplyListenerGain();
 }
 
+void AudioServer::SetGroupVolume(AudioGroup group, float volume) {
+  float clean = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  groupVolumes_[static_cast<int>(group)] = clean;
+  for (const AudioVoice& v : voices_)
+    if (v.alive && v.group == group) ApplyGain(v);
+}
+
 // OpenAL
 
 void AudioServer::ApplyListenerGain() {
@@ -469,10 +496,14 @@ void AudioServer::ApplyListenerGain() {
   alListenerf(AL_GAIN, masterMute_ ? 0.0f : masterVolume_);
 }
 
+float AudioServer::Gain(const AudioVoice& v) const {
+  return v.mute ? 0.0f : v.volume * v.oneShotScale * groupVolume(v.group);
+}
+
 void AudioServer::ApplyGain(const AudioVoice& v) {
   if (!v.source) return;
   device_->MakeCurrent();
-  alSourcef(v.source, AL_GAIN, v.mute ? 0.0f : v.volume * v.oneShotScale);
+  alSourcef(v.source, AL_GAIN, Gain(v));
 }
 
 void AudioServer::ApplyPitch(const AudioVoice& v) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/VoiceId.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -43,6 +44,12 @@ class AudioServer {
   ClipPtr clip(VoiceId id) const;
   void SetVolume(VoiceId id, float volume);  // [0, 1]
   float volume(VoiceId id) const;
+  // The group whose volume scales the voice (and its one-shots); every voice starts in Sound.
+  void SetGroup(VoiceId id, AudioGroup group);
+  AudioGroup group(VoiceId id) const;
+  // The gain the voice sounds at: its volume (times a one-shot's scale) times its group's
+  // volume, 0 when muted; the master volume applies over it.
+  float gain(VoiceId id) const;
   void SetPitch(VoiceId id, float pitch);  // [kMinPitch, kMaxPitch]
   float pitch(VoiceId id) const;
   void SetMute(VoiceId id, bool mute);
@@ -84,6 +91,9 @@ class AudioServer {
   float masterVolume() const { return masterVolume_; }
   void SetMasterMute(bool mute);
   bool masterMute() const { return masterMute_; }
+  // The volume in [0, 1] of one group of voices: the player's music and sound settings.
+  void SetGroupVolume(AudioGroup group, float volume);
+  float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
 
   // Advances play state by `dt` seconds of real time; the loopback device mixes the same stretch.
   void Update(float dt);
@@ -107,6 +117,7 @@ class AudioServer {
   void ForVoiceAndShots(AudioVoice& v, Fn fn);
 
   float Sanitize(AudioVoice& v, uint8_t setting, const char* what, float value, float lo, float hi, float nanValue);
+  float Gain(const AudioVoice& v) const;
   void ApplyGain(const AudioVoice& v);
   void ApplyPitch(const AudioVoice& v);
   void ApplySpatial(const AudioVoice& v);
@@ -130,6 +141,7 @@ class AudioServer {
   Vector3 listenerPosition_;
   float masterVolume_ = 1.0f;
   bool masterMute_ = false;
+  float groupVolumes_[kAudioGroupCount] = {1.0f, 1.0f};
 };
 
 }  // namespace gc

@@ -11,6 +11,7 @@ namespace gc {
 GC_REFLECT(AudioSource, Behaviour) {
   type.Property<ClipPtr>("clip", &AudioSource::clip, &AudioSource::SetClip)
       .Property<float>("volume", &AudioSource::volume, &AudioSource::SetVolume)
+      .Property<AudioGroup>("group", &AudioSource::group, &AudioSource::SetGroup)
       .Property<float>("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
       .Property<bool>("mute", &AudioSource::mute, &AudioSource::SetMute)
       .Property<bool>("loop", &AudioSource::loop, &AudioSource::SetLoop)
@@ -43,6 +44,8 @@ void AudioSource::SetClip(ClipPtr clip) {
 
 float AudioSource::volume() const { return server().volume(voice_); }
 void AudioSource::SetVolume(float volume) { server().SetVolume(Voice(), volume); }
+AudioGroup AudioSource::group() const { return server().group(voice_); }
+void AudioSource::SetGroup(AudioGroup group) { server().SetGroup(Voice(), group); }
 float AudioSource::pitch() const { return server().pitch(voice_); }
 void AudioSource::SetPitch(float pitch) { server().SetPitch(Voice(), pitch); }
 bool AudioSource::mute() const { return server().mute(voice_); }

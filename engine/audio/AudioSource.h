@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/VoiceId.h"
 #include "engine/core/Component.h"
 
@@ -21,6 +22,9 @@ class AudioSource : public Behaviour {
   void SetClip(ClipPtr clip);
   float volume() const;
   void SetVolume(float volume);
+  // Music, or a sound (the default): which of the player's volume settings scales it.
+  AudioGroup group() const;
+  void SetGroup(AudioGroup group);
   float pitch() const;
   void SetPitch(float pitch);
   bool mute() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/VoiceId.h"
 #include "engine/math/Vector3.h"
 
@@ -20,6 +21,7 @@ struct AudioVoice {
 
   ClipPtr clip;
   float volume = 1.0f;
+  AudioGroup group = AudioGroup::Sound;
   float pitch = 1.0f;
   bool mute = false;
   bool loop = false;

@@ -67,6 +67,31 @@ TEST_F(AudioMix, MasterVolumeAndMuteScaleEverything) {
   EXPECT_NEAR(Measure().total(), full * 0.5f, full * 0.05f);
 }
 
+// The player's two volume settings: the music group and the sound group scale only their own.
+TEST_F(AudioMix, EachGroupVolumeScalesItsOwnVoicesAndTheirOneShots) {
+  server.SetGroup(voice, AudioGroup::Music);
+  server.Play(voice);
+  float music = Measure().total();
+  server.SetGroupVolume(AudioGroup::Sound, 0.0f);
+  EXPECT_NEAR(Measure().total(), music, music * 0.05f);
+  server.SetGroupVolume(AudioGroup::Music, 0.5f);
+  EXPECT_NEAR(Measure().total(), music * 0.5f, music * 0.05f);
+  EXPECT_FLOAT_EQ(server.gain(voice), 0.5f);
+
+  VoiceId effects = server.CreateVoice();
+  server.PlayOneShot(effects, test::SineClip("shot", 1.0f));
+  server.Stop(voice);
+  EXPECT_LT(Measure().total(), 1e-4f);  // the sound group is silent
+  server.SetGroupVolume(AudioGroup::Sound, 1.0f);
+  float shot = Measure().total();
+  EXPECT_GT(shot, 0.1f);
+  // A one-shot follows its owner's group when the owner moves.
+  server.SetGroup(effects, AudioGroup::Music);
+  EXPECT_NEAR(Measure().total(), shot * 0.5f, shot * 0.05f);
+  server.SetGroupVolume(AudioGroup::Music, 7.0f);  // out of range: clamped
+  EXPECT_FLOAT_EQ(server.groupVolume(AudioGroup::Music), 1.0f);
+}
+
 TEST_F(AudioMix, OneShotIsMixedAtItsVolumeScale) {
   VoiceId quiet = server.CreateVoice();
   server.PlayOneShot(quiet, test::SineClip("shot", 1.0f), 0.25f);
