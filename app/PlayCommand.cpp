@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/FramePacer.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/context/GraphicsError.h"
 #include "engine/render/components/RenderService.h"
@@ -84,6 +86,14 @@ int RunHeadless(GameSession& session, const CommandLine& cl, FrameTarget* offscr
   return 0;
 }
 
+// The game's fullscreen request (the settings panel) goes to the window; the window's own
+// toggle (F11, Alt+Enter) and a refusal come back to the game.
+void FollowFullScreen(GraphicsContext& context) {
+  if (std::optional<bool> asked = Screen::TakeFullScreenRequest())
+    if (*asked != context.fullscreen()) context.SetFullscreen(*asked);
+  Screen::ShowFullScreen(context.fullscreen());
+}
+
 // A window at the display's rate (a paused game slower): frames take the real time between them.
 int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) {
   WindowEventRouter router;
@@ -97,6 +107,7 @@ int RunWindow(GameSession& session, const CommandLine& cl, FrameTarget& window) 
   for (long frame = 0; !ShouldStop(frame, cl.seconds ? -1 : limit); ++frame) {
     if (testPad) testPad->Poll();
     window.context().PollEvents([&router](const WindowEvent& e) { router.Route(e); });
+    FollowFullScreen(window.context());
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <utility>
+
 namespace gc {
 namespace {
 
@@ -8,6 +10,8 @@ struct ScreenState {
   int height = 720;
   float dpi = 96.0f;
   int sleepTimeout = Screen::kSystemSetting;
+  bool fullScreen = false;
+  std::optional<bool> fullScreenRequest;
 };
 
 ScreenState& State() {
@@ -29,6 +33,17 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+bool Screen::fullScreen() { return State().fullScreen; }
+
+void Screen::SetFullScreen(bool fullScreen) {
+  State().fullScreen = fullScreen;
+  State().fullScreenRequest = fullScreen;
+}
+
+std::optional<bool> Screen::TakeFullScreenRequest() { return std::exchange(State().fullScreenRequest, std::nullopt); }
+
+void Screen::ShowFullScreen(bool fullScreen) { State().fullScreen = fullScreen; }
+
 void Screen::Reset() { State() = ScreenState(); }
 
 }  // namespace gc

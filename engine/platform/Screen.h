@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 namespace gc {
 
@@ -17,6 +18,13 @@ class Screen {
   static void SetDpi(float dpi);
   // kNeverSleep, kSystemSetting, or seconds; the window applies it to the screen saver.
   static void SetSleepTimeout(int timeout);
+  // Whether the game fills the whole screen: as the window shows it, or as last asked until the
+  // window takes the request. F11 / Alt+Enter in the window change it too.
+  static bool fullScreen();
+  static void SetFullScreen(bool fullScreen);
+  // The window's side: a change asked since it last looked (once), and what it really shows.
+  static std::optional<bool> TakeFullScreenRequest();
+  static void ShowFullScreen(bool fullScreen);
   static void Reset();
 };
 

@@ -53,3 +53,16 @@ TEST(Screen, KeepsTheReferenceSizeUntilTheWindowSetsOne) {
   EXPECT_EQ(Screen::sleepTimeout(), Screen::kNeverSleep);
   Screen::Reset();
 }
+
+TEST(Screen, AFullscreenRequestIsTakenOnceAndWhatTheWindowShowsWins) {
+  Screen::Reset();
+  EXPECT_FALSE(Screen::fullScreen());
+  EXPECT_FALSE(Screen::TakeFullScreenRequest().has_value());
+  Screen::SetFullScreen(true);
+  EXPECT_TRUE(Screen::fullScreen());  // as asked, headless or until the window answers
+  EXPECT_EQ(Screen::TakeFullScreenRequest(), std::optional<bool>(true));
+  EXPECT_FALSE(Screen::TakeFullScreenRequest().has_value());
+  Screen::ShowFullScreen(false);  // the window could not, or F11 took it back
+  EXPECT_FALSE(Screen::fullScreen());
+  Screen::Reset();
+}
