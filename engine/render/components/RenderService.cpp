@@ -66,6 +66,7 @@ void RenderService::BuildScene(RenderScene& scene, int width, int height) {
   for (Renderer* r : renderers_) r->CollectDrawItems(scene.items);
   for (ParticleSystem* p : particles_) p->CollectDraw(scene.particles);
   scene.environment = settings_.empty() ? RenderEnvironment{} : settings_.front()->environment();
+  scene.quality = RenderQuality::current();
   for (const Drawer& d : drawers_) d.draw(scene.overlay, width, height);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/frame/RenderCamera.h"
 #include "engine/render/frame/RenderEnvironment.h"
 #include "engine/render/frame/RenderLight.h"
+#include "engine/render/frame/RenderQuality.h"
 
 namespace gc {
 
@@ -17,6 +18,7 @@ struct RenderScene {
   std::vector<DrawItem> items;
   std::vector<ParticleDraw> particles;
   RenderEnvironment environment;
+  RenderQuality quality;
   Overlay overlay;  // drawn after every camera
 
   // Empties the lists for the next frame, keeping their memory.

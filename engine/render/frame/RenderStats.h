@@ -13,6 +13,7 @@ struct RenderStats {
   int triangles = 0;
   int particles = 0;
   int camerasDrawn = 0;
+  int sceneWidth = 0, sceneHeight = 0;  // the 3D view's pixels, before it fills the window
 };
 
 }  // namespace gc

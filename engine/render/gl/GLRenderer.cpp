@@ -61,8 +61,9 @@ void GLRenderer::Render(const RenderScene& scene) {
   particles_->Prepare(scene.particles);
   stats_.particles = particles_->particleCount();
   const RenderLight* sun = FindSun(scene);
+  bool scaled = BeginSceneTarget(scene.quality);
 
-  std::vector<const RenderCamera*> cameras = CamerasToDraw(scene.cameras, width(), height());
+  std::vector<const RenderCamera*> cameras = CamerasToDraw(scene.cameras, sceneWidth_, sceneHeight_);
 
   glFrontFace(GL_CW);
   // The first camera's views and its sun's map are sent before the last frame is shown, so a
@@ -77,6 +78,7 @@ void GLRenderer::Render(const RenderScene& scene) {
   for (; next < cameras.size(); ++next)
     if (PrepareCamera(scene, *cameras[next], sun, pass)) DrawCameraPass(pass);
 
+  if (scaled) sceneTarget_.StretchOnto(context_.framebuffer(), width(), height());
   glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
   stats_.overlayDrawCalls = overlay_->Draw(scene.overlay, *cache_, width(), height());
   stats_.drawCalls += stats_.overlayDrawCalls;
@@ -84,6 +86,23 @@ void GLRenderer::Render(const RenderScene& scene) {
   glBindVertexArray(0);
   glFlush();
   framePending_ = true;
+}
+
+bool GLRenderer::BeginSceneTarget(const RenderQuality& quality) {
+  sceneWidth_ = RenderQuality::Scaled(width(), quality.resolutionScale);
+  sceneHeight_ = RenderQuality::Scaled(height(), quality.resolutionScale);
+  stats_.sceneWidth = sceneWidth_;
+  stats_.sceneHeight = sceneHeight_;
+  bool scaled = sceneWidth_ != width() || sceneHeight_ != height();
+  if (scaled) sceneTarget_.Resize(sceneWidth_, sceneHeight_);
+  sceneFramebuffer_ = scaled ? sceneTarget_.framebuffer() : context_.framebuffer();
+  // A sky the cameras leave uncovered is black, as it is on the window.
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  return scaled;
 }
 
 void GLRenderer::ShowLastFrame() {
@@ -111,7 +130,7 @@ void GLRenderer::Clear(const RenderCamera& camera, const RenderEnvironment& envi
 
 bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& camera, const RenderLight* sun,
                                CameraPass& pass) {
-  Rect px = camera.PixelRect(width(), height());
+  Rect px = camera.PixelRect(sceneWidth_, sceneHeight_);
   if (px.width < 1.0f || px.height < 1.0f) return false;
   float aspect = px.width / px.height;
   const RenderEnvironment& env = scene.environment;
@@ -129,17 +148,19 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
 
   // The camera's view first: the shadow map covers only where its receivers are, and surfaces
   // no caster's shadow can reach are not receivers.
-  SceneBatcher::CameraView cameraView(camera, width(), height(), SceneBatcher::ShadowReach(sun, env));
+  // With shadows turned off the sun still lights the scene but casts nothing.
+  const RenderLight* caster = scene.quality.shadows ? sun : nullptr;
+  SceneBatcher::CameraView cameraView(camera, sceneWidth_, sceneHeight_, SceneBatcher::ShadowReach(caster, env));
   cameraView.fogFreeDepth = SceneBatcher::FogFreeDepth(env);
   if (!profile_.hiddenBoxesLeftOut()) cameraView.occlusionWidth = cameraView.occlusionHeight = 0;
   if (cameraView.shadowReach > 0.0f) {
     if (profile_.sunwardFacesApart()) cameraView.toSun = -sun->direction();
-    batcher_.CoverShadows(camera, width(), height(), *sun, env, shadowCoverage_);
+    batcher_.CoverShadows(camera, sceneWidth_, sceneHeight_, *sun, env, shadowCoverage_);
     cameraView.shadowCoverage = &shadowCoverage_;
   }
   batcher_.Build(cameraView, scene.lights, view_);
   Matrix4x4 lightViewProjection;
-  if (DrawShadowMap(scene, camera, aspect, sun, lightViewProjection)) {
+  if (DrawShadowMap(scene, camera, aspect, caster, lightViewProjection)) {
     pass.features |= GLSceneProgram::Shadows;
     pass.shadowMatrix = ShadowTextureMatrix(lightViewProjection);
     pass.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
@@ -164,7 +185,7 @@ bool GLRenderer::PrepareCamera(const RenderScene& scene, const RenderCamera& cam
 void GLRenderer::DrawCameraPass(const CameraPass& pass) {
   if (sampledMapInFlight_) FinishSampledMap();
   const Rect& px = pass.pixels;
-  glBindFramebuffer(GL_FRAMEBUFFER, context_.framebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
   glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
              static_cast<GLsizei>(px.height));
   Clear(*pass.camera, *pass.environment, px);
@@ -193,7 +214,7 @@ bool GLRenderer::DrawShadowMap(const RenderScene& scene, const RenderCamera& cam
                                const RenderLight* sun, Matrix4x4& lightViewProjection) {
   const RenderEnvironment& env = scene.environment;
   if (SceneBatcher::ShadowReach(sun, env) <= 0.0f) return false;
-  SceneBatcher::ShadowView view(camera, width(), height(), *sun, env, view_.receiverBounds());
+  SceneBatcher::ShadowView view(camera, sceneWidth_, sceneHeight_, *sun, env, view_.receiverBounds());
   lightViewProjection = view.viewProjection;
   batcher_.Build(view, shadowView_);
 

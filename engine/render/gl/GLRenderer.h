@@ -7,6 +7,7 @@
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLResourceCache.h"
 #include "engine/render/gl/GLSceneProgram.h"
+#include "engine/render/gl/GLSceneTarget.h"
 #include "engine/render/gl/GLShadowMap.h"
 #include "engine/render/gl/RasterProfile.h"
 #include "engine/render/context/GraphicsContext.h"
@@ -59,6 +60,8 @@ class GLRenderer final : public RenderServer {
   // The camera's colour pass, from the views its PrepareCamera left.
   void DrawCameraPass(const CameraPass& pass);
   // Shows the frame drawn by the last Render, if it is not shown yet.
+  // Sizes the 3D view by the quality setting; true when it is drawn into the scene target.
+  bool BeginSceneTarget(const RenderQuality& quality);
   void ShowLastFrame();
   // Draws the shadow casters into the shadow map; returns false when there is no shadow this view.
   bool DrawShadowMap(const RenderScene& scene, const RenderCamera& camera, float aspect, const RenderLight* sun,
@@ -109,6 +112,11 @@ class GLRenderer final : public RenderServer {
   std::unique_ptr<GLProgram> shadowProgram_;
   std::unique_ptr<GLOverlayPass> overlay_;
   std::unique_ptr<GLParticlePass> particles_;
+  // The 3D view's size this frame and where it is drawn: the window, or the scene target when
+  // the quality setting draws it smaller.
+  int sceneWidth_ = 0, sceneHeight_ = 0;
+  unsigned sceneFramebuffer_ = 0;
+  GLSceneTarget sceneTarget_;
   GLShadowMap sampledMaps_[2];       // what the camera samples, every caster: each in turn
   int sampledMap_ = 0;               // the one drawn last
   bool sampledMapInFlight_ = false;  // drawn into since the rasteriser last finished
