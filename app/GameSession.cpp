@@ -14,6 +14,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/SaveFailureNotice.h"
+#include "game/frontend/PlayerSettings.h"
 #include "kits/touchinput/ObjectPointer.h"
 
 namespace gc::app {
@@ -32,6 +33,8 @@ GameSession::GameSession(const CommandLine& cl) {
   NavMeshSurface::Of().SetCacheFolder(DataFolder::path() / "navcache");
   ObjectPointer::Of(*world_);
   ui::SaveFailureNotice::Of(*world_);
+  // The player's volume, fullscreen and quality settings hold from the first frame.
+  PlayerSettings::Load().Apply();
   pauseSubscription_ = Application::SubscribePause([this](bool paused) { world_->BroadcastApplicationPause(paused); });
   focusSubscription_ =
       Application::SubscribeFocus([this](bool focused) { world_->BroadcastApplicationFocus(focused); });

@@ -19,6 +19,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(LevelSelection);
   GC_REGISTER(LevelSelectionManager);
   GC_REGISTER(MainMenu);
+  GC_REGISTER(SettingsPanel);
   GC_REGISTER(SplashScreen);
   GC_REGISTER(StartNextScene);
   GC_REGISTER(StoreManager);

@@ -14,6 +14,7 @@ namespace gc {
 
 GC_REFLECT(MainMenu, Script) {
   type.Field("clickSound", &MainMenu::clickSound)
+      .Field("settingsPanel", &MainMenu::settingsPanel)
       .Field("myAudio", &MainMenu::myAudio)
       .Field("exitPanel", &MainMenu::exitPanel)
       .Field("LoadingDailog", &MainMenu::LoadingDailog)
@@ -44,7 +45,9 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update() {
-  // Read each frame: a key press can fall between two physics steps.
+  // Read each frame: a key press can fall between two physics steps. While the settings are
+  // open the key closes them instead (their panel's cancel), so a player never quits by mistake.
+  if (settingsPanel && settingsPanel->activeInHierarchy()) return;
   if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
 }
 

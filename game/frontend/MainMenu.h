@@ -23,6 +23,8 @@ class MainMenu : public Script {
   Ref<GameObject> exitPanel;
   Ref<GameObject> LoadingDailog;
   Ref<GameObject> player;
+  // Our settings panel: while it is open the back key closes it rather than quitting.
+  Ref<GameObject> settingsPanel;
   // The store-page addresses.
   std::string rateUsLink;
   std::string moreGamesLink;
