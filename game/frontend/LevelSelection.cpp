@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/LevelRange.h"
+#include "game/frontend/LockedButtons.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/SavedKeys.h"
 
@@ -59,15 +60,7 @@ void LevelSelection::Start() {
   audioSource = GetComponent<AudioSource>();
 }
 
-void LevelSelection::FixedUpdate() {
-  int last = std::min(LevelOpen, static_cast<int>(LevelButtons.size()) - 1);
-  for (int i = 0; i <= last; ++i) {
-    GameObject* button = LevelButtons[i].get();
-    if (!button) continue;
-    if (auto* b = button->GetComponent<ui::Button>()) b->SetInteractable(true);
-    if (button->transform()->childCount() > 0) button->transform()->GetChild(0)->gameObject()->SetActive(false);
-  }
-}
+void LevelSelection::FixedUpdate() { OpenLockedButtons(LevelButtons, LevelOpen); }
 
 void LevelSelection::SelectLevel(int Index) {
   if (!IsIndexIn(Index, LevelButtons.size(), "LevelSelection.SelectLevel", "level button")) return;

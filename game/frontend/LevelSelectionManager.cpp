@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/frontend/LevelRange.h"
+#include "game/frontend/LockedButtons.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/SavedKeys.h"
 
@@ -31,13 +32,7 @@ void LevelSelectionManager::Awake() { ScenetoLoad = nullptr; }
 
 void LevelSelectionManager::Start() {
   unlockedlevel = PlayerPrefs::GetInt(SavedKeys::kLevelsDone);
-  int last = std::min(unlockedlevel, static_cast<int>(levelbtns.size()) - 1);
-  for (int i = 0; i <= last; ++i) {
-    GameObject* button = levelbtns[i].get();
-    if (!button) continue;
-    if (auto* b = button->GetComponent<ui::Button>()) b->SetInteractable(true);
-    if (button->transform()->childCount() > 0) button->transform()->GetChild(0)->gameObject()->SetActive(false);
-  }
+  OpenLockedButtons(levelbtns, unlockedlevel);
   Screen::SetSleepTimeout(Screen::kNeverSleep);
 }
 
