@@ -5,6 +5,7 @@
 #include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
 #include "engine/navigation/NavigationRegistration.h"
+#include "game/actors/Blast.h"
 #include "game/actors/Blast2.h"
 #include "game/player/PlayerRegistration.h"
 
@@ -15,6 +16,8 @@ void RegisterActorTypes() {
   RegisterNavigationTypes();
   GC_REGISTER(ADExplosionForce);
   GC_REGISTER(AirStrike);
+  GC_REGISTER(Blast);
+  ClassValues::AddReset(&Blast::ResetClassValues);
   GC_REGISTER(Blast2);
   ClassValues::AddReset(&Blast2::ResetClassValues);
   GC_REGISTER(CiviliansAI);
@@ -23,6 +26,7 @@ void RegisterActorTypes() {
   GC_REGISTER(EnemyRobotMover);
   GC_REGISTER(EnemyRobotShooter);
   GC_REGISTER(MissileMover);
+  GC_REGISTER(TNT);
 }
 
 }  // namespace gc

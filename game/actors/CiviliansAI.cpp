@@ -38,9 +38,11 @@ GC_REFLECT(CiviliansAI, Script) {
 }
 
 namespace {
-// The layers vehicles drive on: untagged props, the vehicles' own and the hero's (a car he drives).
+// The layers vehicles drive on: untagged props, the vehicles' own, the police cars' and the
+// hero's (a car he drives).
 bool OnVehicleLayer(int layer) {
-  return layer == GameLayer::kDefault || layer == GameLayer::kVehicle || layer == GameLayer::kHero;
+  return layer == GameLayer::kDefault || layer == GameLayer::kVehicle || layer == GameLayer::kStaticTank ||
+         layer == GameLayer::kHero;
 }
 }  // namespace
 

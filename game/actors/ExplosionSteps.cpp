@@ -22,11 +22,10 @@ void ThrowFrom(Rigidbody& body, float force, Vector3 centre, float radius, float
 void Blacken(GameObject* root, bool allMaterials) {
   if (!root) return;
   for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
-    if (allMaterials) {
-      for (Material* material : renderer->materials()) material->color = Color::black();
-    } else if (Material* material = renderer->material()) {
-      material->color = Color::black();
-    }
+    std::vector<Material*> burnt = allMaterials ? renderer->materials() : std::vector<Material*>{};
+    if (burnt.empty()) burnt = {renderer->material()};  // a renderer without materials draws its default look
+    for (Material* material : burnt)
+      if (material) material->color = Color::black();
   }
 }
 

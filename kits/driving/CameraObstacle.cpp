@@ -17,7 +17,7 @@ Vector3 CameraObstacle::Clear(Vector3 pivot, Vector3 wanted, uint32_t layerMask)
   return hit.point + back * (kSkin / length);
 }
 
-uint32_t CameraObstacle::DefaultMask() { return DrivingLayers::DefaultWithout({"Hero", "Vehicle"}); }
+uint32_t CameraObstacle::DefaultMask() { return DrivingLayers::DefaultWithout({"Hero", "Vehicle", "StaticTank"}); }
 
 uint32_t CameraObstacle::AroundHeroMask() {
   return DrivingLayers::DefaultWithout({"Hero", "Civilian", "Robot", "Runner", "HeroBullet", "EnemyBullet", "Pickup"});
