@@ -19,12 +19,14 @@ void RegisterFrontendTypes() {
   GC_REGISTER(LevelSelection);
   GC_REGISTER(LevelSelectionManager);
   GC_REGISTER(MainMenu);
+  GC_REGISTER(ScrollTexture);
   GC_REGISTER(SettingsPanel);
   GC_REGISTER(SplashScreen);
   GC_REGISTER(StartNextScene);
   GC_REGISTER(StoreManager);
   GC_REGISTER(VehicleSelection);
   GC_REGISTER(VehicleStats);
+  GC_REGISTER(WindEffect);
   ClassValues::AddReset(&MainMenu::ResetClassValues);
   ClassValues::AddReset(&IntroAnimation::ResetClassValues);
 }
