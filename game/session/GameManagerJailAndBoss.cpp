@@ -66,9 +66,12 @@ Routine GameManager::Level9JailStory() {
   CutAway();
   // The zone put the hero out of the car, so it is the hero who is set down here, whatever
   // the controlled object was when the prisoners got in.
-  if (GameObject* arrival = ObjectiveAt(11))
+  if (GameObject* arrival = ObjectiveAt(11)) {
     mainPlayers->SetPositionAndRotation(arrival->transform()->position(),
                                         Quaternion::Euler(0.0f, kLevel9ArrivalYaw, 0.0f));
+    // His camera comes back behind him, looking the way he now faces.
+    FollowHero(true, nullptr);
+  }
   SetObjective(2, true);
   SetObjective(3, true);
   co_await WaitForSeconds{3.0f};
