@@ -15,6 +15,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(AutoTyper);
   GC_REGISTER(ConsentScript);
   GC_REGISTER(DailyBonus);
+  GC_REGISTER(IconAd);
   GC_REGISTER(IntroAnimation);
   GC_REGISTER(LevelSelection);
   GC_REGISTER(LevelSelectionManager);
