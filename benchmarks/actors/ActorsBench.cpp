@@ -1,4 +1,5 @@
-// The gameplay city with its people: 80 civilians, 25 robots, 60 traffic vehicles and the hero,
+// The gameplay city with its people: 80 civilians, 25 robots, 60 traffic vehicles, the army base's
+// 2 air strikes (hunting the hero) and 8 charges, and the hero,
 // one whole headless frame at a time (scripts, physics, navigation, animation, audio, interface;
 // nothing is rasterised), and the 105 walkers' navigation step against bare DetourCrowd moving
 // the same walkers to the same places in the same run.
@@ -23,10 +24,22 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiRegistration.h"
+#include "game/actors/ActorRegistration.h"
+#include "game/actors/AirStrike.h"
+#include "game/frontend/FrontendRegistration.h"
+#include "game/services/ServicesRegistration.h"
 #include "game/actors/CiviliansAI.h"
 #include "game/actors/EnemyRobotShooter.h"
+#include "game/actors/TNT.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/GameManager.h"
+#include "game/vehicles/VehicleRegistration.h"
+#include "kits/city/CityRegistration.h"
+#include "kits/fade/FadeRegistration.h"
+#include "kits/touchinput/TouchInputRegistration.h"
 #include "kits/driving/TrafficManager.h"
 
 namespace {
@@ -51,10 +64,12 @@ struct CityScene {
     DataHolderScript::CurrLevelIndex = 0;
     if (!SceneManager::LoadSceneNow("GamePlay")) throw std::runtime_error("the gameplay scene did not load");
     auto* traffic = FindObjectOfType<TrafficManager>();
+    if (!traffic) throw std::runtime_error("the gameplay scene has no traffic");
     traffic->maxVehicles = kTrafficVehicles;
     traffic->density = 1000.0f;
     PlayerLoop::RunFrames(world, 30, kFrame);
     GameManager* game = GameManager::Instance();
+    if (!game) throw std::runtime_error("the gameplay scene has no mission controller");
     game->FirstInstuctionPanelOff();
     game->playerHealth = 1e9f;
     GameObject* robot = Templates::Get("@templates/Robot");
@@ -62,6 +77,10 @@ struct CityScene {
       float side = i % 2 ? 7.5f : -7.5f;
       Instantiate(robot, {side, 0.15f, 60.0f + 6.0f * static_cast<float>(i)}, Quaternion::identity());
     }
+    // The army base's two air strikes hunt the hero from the start, as they do once he is inside.
+    GameObject* hero = GameObject::Find("Hero");
+    if (!hero) throw std::runtime_error("the gameplay scene has no hero");
+    for (AirStrike* strike : FindObjectsOfType<AirStrike>()) strike->setTarget(hero->transform());
     PlayerLoop::RunFrames(world, 600, kFrame);
   }
   ~CityScene() { PlayerPrefs::slot().Use(nullptr); }
@@ -83,6 +102,8 @@ void BM_CityFrame(benchmark::State& state) {
   state.counters["civilians"] = scene.Count(false);
   state.counters["robots"] = scene.Count(true);
   state.counters["vehicles"] = static_cast<double>(FindObjectOfType<TrafficManager>()->vehicleCount());
+  state.counters["air_strikes"] = static_cast<double>(FindObjectsOfType<AirStrike>().size());
+  state.counters["charges"] = static_cast<double>(FindObjectsOfType<TNT>().size());
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -147,6 +168,17 @@ BENCHMARK(BM_CrowdVsBare)->Unit(benchmark::kMillisecond)->Iterations(500);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The modules the gameplay scene's objects come from.
+  gc::RegisterAudioTypes();
+  gc::RegisterRenderTypes();
+  gc::ui::RegisterUiTypes();
+  gc::RegisterTouchInputTypes();
+  gc::RegisterFadeTypes();
+  gc::RegisterCityTypes();
+  gc::RegisterVehicleTypes();
+  gc::RegisterActorTypes();
+  gc::RegisterFrontendTypes();
+  gc::RegisterServicesTypes();
   benchmark::Initialize(&argc, argv);
   gc::bench::RunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
