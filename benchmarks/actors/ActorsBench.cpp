@@ -14,6 +14,7 @@
 #include "benchmarks/support/Figure.h"
 #include "benchmarks/support/RunTimes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -62,6 +63,8 @@ struct CityScene {
     Random::InitState(7);
     PlayerPrefs::slot().Use(prefs.get());
     DataHolderScript::CurrLevelIndex = 0;
+    LaunchOptions::current().level = 0;  // straight into the mission, as "--level 0" starts it
+    LaunchOptions::current().straightToMission = true;
     if (!SceneManager::LoadSceneNow("GamePlay")) throw std::runtime_error("the gameplay scene did not load");
     auto* traffic = FindObjectOfType<TrafficManager>();
     if (!traffic) throw std::runtime_error("the gameplay scene has no traffic");
