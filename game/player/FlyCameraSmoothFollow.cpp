@@ -5,7 +5,7 @@
 
 namespace gc {
 
-GC_REFLECT(FlyCameraSmoothFollow, CameraSmoothFollow) {}
+GC_REFLECT(FlyCameraSmoothFollow, FollowCamera) {}
 
 void FlyCameraSmoothFollow::OnEnable() {
   GameManager* game = GameManager::Instance();

@@ -1,11 +1,11 @@
 #pragma once
-#include "kits/driving/CameraSmoothFollow.h"
+#include "kits/driving/FollowCamera.h"
 
 namespace gc {
 
-// The camera behind the flying hero: the follow of CameraSmoothFollow, aimed each time it is
+// The camera behind the flying hero: the follow of the vehicles' cameras, aimed each time it is
 // switched on at whatever the player controls then (the hero, when he takes off).
-class FlyCameraSmoothFollow : public CameraSmoothFollow {
+class FlyCameraSmoothFollow : public FollowCamera {
  public:
   void OnEnable() override;
 };

@@ -128,6 +128,9 @@ class PlayerController : public Script, public HeroControls {
   void StopHeroControls() override { SetEnabled(false); }
   // Whatever flight he is in ends: he is back on foot with the foot controls.
   void EndFlight() override;
+  void LeaveShootingMode() override {
+    if (shootModeStatus) ShowShootingMode();
+  }
 
   void InstantiateCash(Transform* civilianPos);
   void ResetCam();

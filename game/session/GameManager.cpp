@@ -100,6 +100,8 @@ GC_REFLECT(GameManager, Script) {
       .Method("GunShopOut", &GameManager::GunShopOut)
       .Method("GunShopInPoint", &GameManager::GunShopInPoint)
       .Method("EndJetpackFlight", &GameManager::EndJetpackFlight)
+      .Method("DriveTank", &GameManager::DriveTank)
+      .Method("DriveTankOff", &GameManager::DriveTankOff)
       .Method("DestoryPoliceCarCount", &GameManager::DestoryPoliceCarCount)
       .Method("KeyPickCamOn", &GameManager::KeyPickCamOn)
       .Method("keyPickCamOff", &GameManager::keyPickCamOff)

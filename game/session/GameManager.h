@@ -7,6 +7,7 @@
 
 namespace gc {
 
+class FollowCamera;
 class GameInterface;
 class LevelStats;
 class MiniMap;
@@ -187,6 +188,17 @@ class GameManager : public Script {
   static constexpr float kShopDoorSeconds = 0.1f;
   static constexpr float kShopJumpSeconds = 0.5f;
   static constexpr const char* kGunShopScene = "GunSelection";
+  // --- the tank (GameManagerTank.cpp) ---
+  // The boarding zone's report: the hero stands by this zone's tank.
+  void tankBtnOn(GameObject* tempTank);
+  // The boarding button: behind the black screen the hero climbs into the tank of `detectedtank`.
+  void DriveTank();
+  // The exit button: behind the black screen the hero climbs out at the zone's first child.
+  void DriveTankOff();
+  Routine TankControlOn(Ref<GameObject> t);
+  Routine TankControllOff(Ref<GameObject> t);
+  // True from the end of the boarding until the hero is on his way out.
+  bool tankDriving() const { return tankDriving_; }
   static constexpr float kFadeInSeconds = 1.5f;   // black screen before the swap aboard
   static constexpr float kFadeOutSeconds = 1.6f;  // before the swap out, and before the screen clears
 
@@ -197,9 +209,14 @@ class GameManager : public Script {
   bool TakeDamage(float damage);
   void Die(float resultsDelay);
   // The hero's on-foot camera, or the vehicle's follow camera, moves the view (never both).
-  void FollowHero(bool onFoot, Transform* vehicleAim);
+  void FollowHero(bool onFoot, FollowCamera* vehicleCamera, Transform* vehicleAim);
+  // Before the hero boards anything: he leaves shooting mode (a car or vehicle in control is
+  // left alone).
+  void LeaveShootingMode();
   bool heliFlying_ = false;
   bool heliBusy_ = false;  // a boarding or leaving is under way behind the black screen
+  bool tankDriving_ = false;
+  bool tankBusy_ = false;
 };
 
 }  // namespace gc

@@ -1,11 +1,9 @@
 // The mission controller's helicopter boarding and leaving, each behind the black screen.
-#include <typeinfo>
-
 #include "engine/physics/Rigidbody.h"
 #include "game/session/GameManager.h"
 #include "game/session/HelicopterControls.h"
 #include "game/session/VehicleSeat.h"
-#include "kits/driving/CameraSmoothFollow.h"
+#include "kits/driving/FollowCamera.h"
 #include "kits/driving/GameInterface.h"
 #include "kits/driving/HeroCamera.h"
 
@@ -28,16 +26,12 @@ void Show(const Ref<GameObject>& panel, bool on) {
 
 void GameManager::Fade(bool on) { Show(fadeOutScreen, on); }
 
-void GameManager::FollowHero(bool onFoot, Transform* vehicleAim) {
+void GameManager::FollowHero(bool onFoot, FollowCamera* vehicleCamera, Transform* vehicleAim) {
   auto* heroCamera = CameraScript->GetComponent<HeroCamera>();
-  // The helicopter's follow is the plain one; any follow built on it (the jetpack's) stands down.
-  CameraSmoothFollow* vehicleCamera = nullptr;
-  for (CameraSmoothFollow* each : CameraScript->GetComponents<CameraSmoothFollow>()) {
-    if (typeid(*each) != typeid(CameraSmoothFollow))
-      each->SetEnabled(false);
-    else if (!vehicleCamera)
-      vehicleCamera = each;
-  }
+  // One follow moves the camera at a time: any other (the jetpack's, the other vehicle's)
+  // stands down.
+  for (FollowCamera* each : CameraScript->GetComponents<FollowCamera>())
+    if (each != vehicleCamera) each->SetEnabled(false);
   if (vehicleCamera) {
     vehicleCamera->target = onFoot ? nullptr : vehicleAim;
     vehicleCamera->SetEnabled(!onFoot);
@@ -61,6 +55,7 @@ void GameManager::heli() {
   Fade(true);
   Show(btnHeli, false);
   StartCoroutine(HeliCoptorControlOn(detectedHeli));
+  LeaveShootingMode();
 }
 
 Routine GameManager::HeliCoptorControlOn(Ref<GameObject> h) {
@@ -76,7 +71,7 @@ Routine GameManager::HeliCoptorControlOn(Ref<GameObject> h) {
   Show(gameUiController->heliControl, true);
   SetKinematic(h.get(), false);
   if (VehicleSeat* seat = SeatOf(h.get())) seat->SetBoarded(true);
-  FollowHero(false, camPositon ? camPositon.get() : h->transform());
+  FollowHero(false, CameraScript->GetComponent<CameraSmoothFollow>(), camPositon ? camPositon.get() : h->transform());
   co_await WaitForSeconds{kFadeOutSeconds};
   heliBusy_ = false;
   heliFlying_ = true;
@@ -118,7 +113,7 @@ Routine GameManager::HeliLandFadeOut(Ref<GameObject> h) {
   hero->SetActive(true);
   Show(gameUiController->heliControl, false);
   Show(gameUiController->playerControl, true);
-  FollowHero(true, nullptr);
+  FollowHero(true, CameraScript->GetComponent<CameraSmoothFollow>(), nullptr);
   co_await WaitForSeconds{kFadeOutSeconds};
   heliBusy_ = false;
   Fade(false);

@@ -11,6 +11,8 @@ class HeroControls {
   virtual void StopHeroControls() = 0;
   // A jetpack flight ends at once and the hero stands on his feet again (before he boards).
   virtual void EndFlight() = 0;
+  // Shooting mode ends (the hero is about to board a vehicle); nothing happens outside it.
+  virtual void LeaveShootingMode() = 0;
 };
 
 }  // namespace gc

@@ -4,11 +4,13 @@
 
 #include "engine/core/Reflection.h"
 #include "game/player/PlayerRegistration.h"
+#include "game/vehicles/VehicleScenarioSteps.h"
 
 namespace gc {
 
 void RegisterVehicleTypes() {
   RegisterPlayerTypes();
+  GC_REGISTER(DetectTank);
   GC_REGISTER(Heli);
   GC_REGISTER(HeliController);
   GC_REGISTER(HeliCopterRotator);
@@ -16,8 +18,11 @@ void RegisterVehicleTypes() {
   GC_REGISTER(HeliPropeller);
   GC_REGISTER(HeliSounds);
   GC_REGISTER(ShakeObject);
+  GC_REGISTER(TankController);
+  GC_REGISTER(TankSound);
   GC_REGISTER(TouchRotateObject);
   GC_REGISTER(WaterMover);
+  RegisterVehicleScenarioSteps();
 }
 
 }  // namespace gc

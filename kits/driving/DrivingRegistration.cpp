@@ -18,6 +18,7 @@ void RegisterDrivingTypes() {
   GC_REGISTER(BikeController);
   GC_REGISTER(CarController);
   GC_REGISTER(CameraSmoothFollow);
+  GC_REGISTER(FollowCamera);
   GC_REGISTER(CarDoor);
   GC_REGISTER(Driver);
   GC_REGISTER(DrivingControls);
@@ -25,6 +26,7 @@ void RegisterDrivingTypes() {
   GC_REGISTER(HeroCamera);
   GC_REGISTER(MapMarker);
   GC_REGISTER(MiniMap);
+  GC_REGISTER(TankCameraSmoothFollow);
   GC_REGISTER(ThirdPersonControl);
   GC_REGISTER(TrafficCar);
   GC_REGISTER(TrafficDespawn);

@@ -1,28 +1,12 @@
 #include "engine/core/Reflection.h"
-#include "game/session/HelicopterControls.h"
-#include "game/session/VehicleSeat.h"
-#include "kits/driving/CameraSmoothFollow.h"
+#include "kits/driving/FollowCamera.h"
 #include "tests/game/session/MissionFixture.h"
 
 namespace gc::test {
 namespace {
 
-// A helicopter as the mission controller sees it: a seat that remembers being boarded and says
-// whether it has landed.
-class SeatStandIn : public Script, public VehicleSeat, public HelicopterControls {
- public:
-  void SetBoarded(bool on) override {
-    boarded = on;
-    ++switches;
-  }
-  bool hasLanded() const override { return landed; }
-  bool boarded = false;
-  bool landed = true;
-  int switches = 0;
-};
-
 // Another follow behaviour of the camera, as the player module's fly camera is.
-class FlyCameraStandIn : public CameraSmoothFollow {};
+class FlyCameraStandIn : public FollowCamera {};
 
 class HeliTransitions : public MissionFixture {
  protected:
@@ -47,13 +31,6 @@ class HeliTransitions : public MissionFixture {
     go->transform()->GetChild(3)->SetLocalPosition({-3, 0, 0});  // the exit
     return go;
   }
-  GameObject* Shown(const char* name, bool active) {
-    GameObject* go = Create(name, controls->transform());
-    ui::RectTransform::Of(go);
-    go->SetActive(active);
-    return go;
-  }
-  bool Faded() const { return manager->fadeOutScreen->activeSelf(); }
   void Board() {
     manager->helicopterBtnOn(heli, aim);
     manager->heli();

@@ -57,6 +57,10 @@ class MissionFixture : public SessionWorld {
   static ClipPtr Clip(const std::string& name) {
     return AudioClip::FromFloat(name, 1, 8000, std::vector<float>(800, 0.1f));
   }
+  // A control of the gameplay canvas, shown or hidden.
+  GameObject* Shown(const std::string& name, bool active) { return Panel(name, controls->transform(), active); }
+  // The black screen of the vehicle transitions is up.
+  bool Faded() const { return manager->fadeOutScreen->activeSelf(); }
   int EventCount(ProgressionStatus status) const {
     int n = 0;
     for (const auto& e : Analytics::sentEvents()) n += e.status == status;

@@ -3,6 +3,7 @@
 #include "game/session/HelicopterControls.h"
 #include "game/session/HeroControls.h"
 #include "game/session/VehicleExit.h"
+#include "game/session/VehicleSeat.h"
 
 namespace gc::test {
 
@@ -11,7 +12,9 @@ class HeroControlStandIn : public Script, public HeroControls {
  public:
   void StopHeroControls() override { SetEnabled(false); }
   void EndFlight() override { ++flightsEnded; }
+  void LeaveShootingMode() override { ++shootingLeft; }
   int flightsEnded = 0;
+  int shootingLeft = 0;
 };
 class VehicleExitStandIn : public Script, public VehicleExit {
  public:
@@ -21,6 +24,20 @@ class VehicleExitStandIn : public Script, public VehicleExit {
 class HeliControlStandIn : public Script, public HelicopterControls {
  public:
   bool hasLanded() const override { return false; }
+};
+
+// A helicopter or tank as the mission controller sees it: a seat that remembers being boarded
+// and says whether it has landed.
+class SeatStandIn : public Script, public VehicleSeat, public HelicopterControls {
+ public:
+  void SetBoarded(bool on) override {
+    boarded = on;
+    ++switches;
+  }
+  bool hasLanded() const override { return landed; }
+  bool boarded = false;
+  bool landed = true;
+  int switches = 0;
 };
 
 }  // namespace gc::test

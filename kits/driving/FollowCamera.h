@@ -7,8 +7,9 @@ namespace gc {
 // A camera that trails `target` at `height` above and `distance` behind it (or ahead, without
 // `followBehind`), easing in with `damping` and turning to look at it with `rotationDamping`.
 // Something solid on the line from the target to the wanted place pulls the camera in onto it.
-// The game points it at the helicopter; while it has no target it stays where it is.
-class CameraSmoothFollow : public Script {
+// While it has no target it stays where it is. The helicopter's and the tank's follow cameras
+// are both this; the game enables the one of the vehicle the hero is in.
+class FollowCamera : public Script {
  public:
   Ref<Transform> target;
   float distance = 3.0f;
@@ -23,7 +24,14 @@ class CameraSmoothFollow : public Script {
   void LateUpdate() override;
 
  protected:
+  FollowCamera() = default;
   void Follow(float dt, bool snap);
 };
+
+// Follows the helicopter the hero flies.
+class CameraSmoothFollow : public FollowCamera {};
+
+// Follows the tank the hero drives.
+class TankCameraSmoothFollow : public FollowCamera {};
 
 }  // namespace gc

@@ -1,4 +1,4 @@
-#include "kits/driving/CameraSmoothFollow.h"
+#include "kits/driving/FollowCamera.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -7,23 +7,25 @@
 
 namespace gc {
 
-GC_REFLECT(CameraSmoothFollow, Script) {
-  type.Field("target", &CameraSmoothFollow::target)
-      .Field("distance", &CameraSmoothFollow::distance)
-      .Field("height", &CameraSmoothFollow::height)
-      .Field("damping", &CameraSmoothFollow::damping)
-      .Field("smoothRotation", &CameraSmoothFollow::smoothRotation)
-      .Field("followBehind", &CameraSmoothFollow::followBehind)
-      .Field("rotationDamping", &CameraSmoothFollow::rotationDamping);
+GC_REFLECT(FollowCamera, Script) {
+  type.Field("target", &FollowCamera::target)
+      .Field("distance", &FollowCamera::distance)
+      .Field("height", &FollowCamera::height)
+      .Field("damping", &FollowCamera::damping)
+      .Field("smoothRotation", &FollowCamera::smoothRotation)
+      .Field("followBehind", &FollowCamera::followBehind)
+      .Field("rotationDamping", &FollowCamera::rotationDamping);
 }
+GC_REFLECT(CameraSmoothFollow, FollowCamera) {}
+GC_REFLECT(TankCameraSmoothFollow, FollowCamera) {}
 
-void CameraSmoothFollow::Snap() { Follow(0.0f, true); }
+void FollowCamera::Snap() { Follow(0.0f, true); }
 
 // The target is a moving body drawn once a frame, so the camera follows once a frame too:
 // stepping it with the physics would make it judder against the rendered frames.
-void CameraSmoothFollow::LateUpdate() { Follow(Time::deltaTime(), false); }
+void FollowCamera::LateUpdate() { Follow(Time::deltaTime(), false); }
 
-void CameraSmoothFollow::Follow(float dt, bool snap) {
+void FollowCamera::Follow(float dt, bool snap) {
   if (!target) return;
   Transform* cam = transform();
   Vector3 aim = target->position();
