@@ -4,7 +4,6 @@
 
 #include "engine/core/Reflection.h"
 #include "game/player/PlayerRegistration.h"
-#include "game/vehicles/VehicleScenarioSteps.h"
 
 namespace gc {
 
@@ -22,7 +21,6 @@ void RegisterVehicleTypes() {
   GC_REGISTER(TankSound);
   GC_REGISTER(TouchRotateObject);
   GC_REGISTER(WaterMover);
-  RegisterVehicleScenarioSteps();
 }
 
 }  // namespace gc
