@@ -9,7 +9,7 @@
 namespace gc {
 namespace {
 
-constexpr int kTankExitChild = 0;  // of the boarding zone: where the hero steps out
+constexpr int kTankExitChild = 0;        // of the boarding zone: where the hero steps out
 constexpr float kTankOutSeconds = 1.5f;  // the tank's exit swaps and clears sooner than the others
 
 void Show(const Ref<GameObject>& panel, bool on) {
@@ -40,7 +40,8 @@ void GameManager::tankBtnOn(GameObject* tempTank) { detectedtank = tempTank; }
 
 void GameManager::DriveTank() {
   GameObject* tank = TankOf(detectedtank.get());
-  if (!tank || tankBusy_ || tankDriving_ || heliBusy_ || heliFlying_ || m_activePlayer.get() != mainPlayers->gameObject())
+  if (!tank || tankBusy_ || tankDriving_ || heliBusy_ || heliFlying_ ||
+      m_activePlayer.get() != mainPlayers->gameObject())
     return;
   tankBusy_ = true;
   EndJetpackFlight();

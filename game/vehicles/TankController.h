@@ -24,9 +24,9 @@ class TankController : public Script, public VehicleSeat {
   std::vector<Ref<WheelCollider>> tankWheels;
   Ref<Transform> mainCam;
   Ref<Transform> missleSpawnPoint;
-  float missileRate = 2.0f;     // seconds
-  float rotationSpeed = 1.0f;   // degrees of yaw per physics step
-  float moveSpeed = 500.0f;     // N·m per wheel forward
+  float missileRate = 2.0f;    // seconds
+  float rotationSpeed = 1.0f;  // degrees of yaw per physics step
+  float moveSpeed = 500.0f;    // N·m per wheel forward
   Ref<GameObject> missile;
   float missileSpeedAdjustment = 1.0f;
   std::shared_ptr<Material> tankTrack;
