@@ -27,6 +27,7 @@ void RegisterDrivingTypes() {
   GC_REGISTER(MapMarker);
   GC_REGISTER(MiniMap);
   GC_REGISTER(TankCameraSmoothFollow);
+  GC_REGISTER(TCS_LightsSiren);
   GC_REGISTER(ThirdPersonControl);
   GC_REGISTER(TrafficCar);
   GC_REGISTER(TrafficDespawn);

@@ -112,6 +112,8 @@ std::vector<VehicleController*> TrafficManager::vehicles() const {
 }
 
 void TrafficManager::FixedUpdate() {
+  // A paused game stays as it is: no car appears or wakes (a waking car may set the game running).
+  if (Time::timeScale() == 0.0f) return;
   if (!graph_) FindGraph();
   if (!graph_ || graph_->empty()) return;
   DropLostVehicles();

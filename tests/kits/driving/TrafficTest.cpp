@@ -2,6 +2,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
 #include "kits/city/CityGenerator.h"
@@ -215,6 +216,26 @@ TEST_F(TrafficWorld, AHandPlacedCarSwitchedOffAndOnDrivesOnAndIsNeverTakenAway) 
   EXPECT_TRUE(car->gameObject()->activeSelf());
   EXPECT_GT(car->odometer, odometer + 20.0f) << "it drives on along its lane";
   EXPECT_TRUE(OnRoad(car->transform()->position()));
+}
+
+}  // namespace
+}  // namespace gc::test
+
+namespace gc::test {
+namespace {
+
+// A pause lands between two fixed steps of one frame: the steps after it create and wake no car.
+TEST_F(TrafficWorld, APausedGameGetsNoNewCars) {
+  BuildCity(3, 400.0f);
+  manager->density = 40.0f;
+  manager->maxVehicles = 6;
+  Time::SetTimeScale(0.0f);
+  for (int i = 0; i < 200; ++i) manager->FixedUpdate();
+  EXPECT_EQ(manager->vehicleCount(), 0);
+  EXPECT_EQ(FindObjectsOfType<TrafficCar>(true).size(), 1u) << "the template only: no car made, awake or asleep";
+  Time::SetTimeScale(1.0f);
+  Seconds(1.0);
+  EXPECT_EQ(manager->vehicleCount(), 6);
 }
 
 }  // namespace
