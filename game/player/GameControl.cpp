@@ -139,8 +139,21 @@ void GameControl::GetOutVehicle() {
 void GameControl::ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireButton) {
   // An armed car hides its second child (its unarmed look) while the guns are out.
   if (car->GetComponent<FireChecker>()) car->transform()->GetChild(1)->gameObject()->SetActive(!armed);
+  ShowGuns(car, armed, fireButton);
+}
+
+void GameControl::ArmHelicopter(GameObject* helicopter, bool armed) {
+  if (!helicopter->GetComponent<FireChecker>()) return;
+  // Stowed, its second child (the body the guns hang on) shows; armed, nothing is hidden.
+  if (!armed) helicopter->transform()->GetChild(1)->gameObject()->SetActive(true);
+  ShowGuns(helicopter, armed, heliShootingBtn);
+}
+
+void GameControl::ShowGuns(GameObject* vehicle, bool armed, const Ref<GameObject>& fireButton) {
   if (fireButton) fireButton->SetActive(armed);
-  for (Gun* gun : car->GetComponentsInChildren<Gun>(true)) gun->SetEnabled(armed);
+  for (Gun* gun : vehicle->GetComponentsInChildren<Gun>(true)) gun->SetEnabled(armed);
+  // A fire button hidden under a finger never hears it lift: the guns stop with it.
+  if (!armed) Gun::isFire = false;
 }
 
 void GameControl::OnVehicleEntered(Driver& driver, VehicleController& vehicle) {

@@ -3,6 +3,7 @@
 #include "engine/core/Script.h"
 #include "game/player/ControlMode.h"
 #include "game/session/VehicleExit.h"
+#include "game/session/VehicleGuns.h"
 #include "kits/driving/DriverListener.h"
 #include "kits/driving/DrivingInputSource.h"
 
@@ -16,7 +17,11 @@ class VehicleCamera;
 // points the buttons call, hands the controlled-object role to a car once the hero is in and
 // back to the hero once he is out, and reads W, A, S, D as a desktop fallback. The driving kit
 // reads the requests through the input source it defines.
-class GameControl : public Script, public DrivingInputSource, public DriverListener, public VehicleExit {
+class GameControl : public Script,
+                    public DrivingInputSource,
+                    public DriverListener,
+                    public VehicleExit,
+                    public VehicleGuns {
  public:
   // --- shared by the whole game ---
   // Its class-wide values as a new world has them (ClassValues).
@@ -58,6 +63,7 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   void Jumping() { jump = true; }
   void GetInVehicle();
   void GetPlayerVehicle();
+  void ArmHelicopter(GameObject* helicopter, bool armed) override;
   void GetOutVehicle() override;
   void CameraSwitch();
   Routine controlOff();
@@ -98,6 +104,8 @@ class GameControl : public Script, public DrivingInputSource, public DriverListe
   void HandOverTo(GameObject* car);
   // Shows or hides the armed car's fire button and arms or disarms its guns.
   static void ArmVehicle(GameObject* car, bool armed, Ref<GameObject> fireButton);
+  // The fire button and every gun below the vehicle; disarmed, the guns stop firing.
+  static void ShowGuns(GameObject* vehicle, bool armed, const Ref<GameObject>& fireButton);
 };
 
 }  // namespace gc

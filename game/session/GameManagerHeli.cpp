@@ -1,7 +1,9 @@
 // The mission controller's helicopter boarding and leaving, each behind the black screen.
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/session/GameManager.h"
 #include "game/session/HelicopterControls.h"
+#include "game/session/VehicleGuns.h"
 #include "game/session/VehicleSeat.h"
 #include "kits/driving/FollowCamera.h"
 #include "kits/driving/GameInterface.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr int kHeliExitChild = 3;  // where the hero steps out of the helicopter
 
 VehicleSeat* SeatOf(GameObject* vehicle) { return vehicle ? vehicle->GetComponent<VehicleSeat>() : nullptr; }
+
+// An armed helicopter's guns and fire button, while the hero flies it.
+void ArmHelicopter(GameObject* heli, bool armed) {
+  if (auto* guns = FindObjectOfType<VehicleGuns>()) guns->ArmHelicopter(heli, armed);
+}
 
 void SetKinematic(GameObject* vehicle, bool kinematic) {
   if (auto* body = vehicle->GetComponent<Rigidbody>()) body->SetIsKinematic(kinematic);
@@ -71,6 +78,7 @@ Routine GameManager::HeliCoptorControlOn(Ref<GameObject> h) {
   Show(gameUiController->heliControl, true);
   SetKinematic(h.get(), false);
   if (VehicleSeat* seat = SeatOf(h.get())) seat->SetBoarded(true);
+  ArmHelicopter(h.get(), true);
   FollowHero(false, CameraScript->GetComponent<CameraSmoothFollow>(), camPositon ? camPositon.get() : h->transform());
   co_await WaitForSeconds{kFadeOutSeconds};
   heliBusy_ = false;
@@ -87,6 +95,7 @@ void GameManager::heliLand(GameObject* tempHeliLand) {
   Fade(true);
   detectedHeliLand = tempHeliLand;
   StartCoroutine(HeliLandFadeOut(m_activePlayer));
+  ArmHelicopter(tempHeliLand, false);
 }
 
 void GameManager::HelicopterOut() {
@@ -109,6 +118,7 @@ Routine GameManager::HeliLandFadeOut(Ref<GameObject> h) {
     mainPlayers->SetPosition(exit->position());
     SetKinematic(h.get(), true);
     if (VehicleSeat* seat = SeatOf(h.get())) seat->SetBoarded(false);
+    ArmHelicopter(h.get(), false);
   }
   hero->SetActive(true);
   Show(gameUiController->heliControl, false);

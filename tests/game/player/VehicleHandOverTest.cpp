@@ -178,6 +178,47 @@ TEST_F(VehicleHandOverTest, ArmedCarShowsItsFireButtonAndArmsItsGuns) {
   EXPECT_FALSE(gun->enabled());
 }
 
+// A fire button held as the hero gets out would never be let go: leaving stops the guns.
+TEST_F(VehicleHandOverTest, LeavingAnArmedCarLetsGoOfTheTrigger) {
+  GameObject* body = nullptr;
+  Arm(car, body);
+  GetIn();
+  Gun::isFire = true;
+  GetOut();
+  EXPECT_FALSE(Gun::isFire);
+}
+
+// The armed helicopter gets its guns and fire button while flown, and gives them up with the
+// trigger let go and its body shown when the hero gets out; an unarmed one is left alone.
+TEST_F(VehicleHandOverTest, AnArmedHelicopterIsArmedOnlyWhileFlown) {
+  control->heliShootingBtn = Create("HeliFireButton");
+  control->heliShootingBtn->SetActive(false);
+  GameObject* heli = Create("Helicopter");
+  heli->AddComponent<FireChecker>();
+  Create("Pivot", heli->transform());
+  GameObject* body = Create("Body", heli->transform());
+  auto* gun = Create("GunL", heli->transform())->AddComponent<Gun>();
+  gun->SetEnabled(false);
+  control->ArmHelicopter(heli, true);
+  EXPECT_TRUE(control->heliShootingBtn->activeSelf());
+  EXPECT_TRUE(gun->enabled());
+  EXPECT_TRUE(body->activeSelf());
+  Gun::isFire = true;
+  body->SetActive(false);
+  control->ArmHelicopter(heli, false);
+  EXPECT_FALSE(control->heliShootingBtn->activeSelf());
+  EXPECT_FALSE(gun->enabled());
+  EXPECT_FALSE(Gun::isFire);
+  EXPECT_TRUE(body->activeSelf()) << "stowed, its second child shows";
+
+  GameObject* plain = Create("PlainHelicopter");
+  auto* plainGun = Create("Gun", plain->transform())->AddComponent<Gun>();
+  plainGun->SetEnabled(false);
+  control->ArmHelicopter(plain, true);
+  EXPECT_FALSE(control->heliShootingBtn->activeSelf());
+  EXPECT_FALSE(plainGun->enabled());
+}
+
 TEST_F(VehicleHandOverTest, UnarmedCarHidesTheFireButtonAndDisarmsItsGuns) {
   GameObject* turret = Create("Turret", car->transform());
   auto* gun = turret->AddComponent<Gun>();
