@@ -70,7 +70,7 @@ Routine GameManager::Level9JailStory() {
     mainPlayers->SetPositionAndRotation(arrival->transform()->position(),
                                         Quaternion::Euler(0.0f, kLevel9ArrivalYaw, 0.0f));
     // His camera comes back behind him, looking the way he now faces.
-    FollowHero(true, nullptr);
+    FollowHero(true, nullptr, nullptr);
   }
   SetObjective(2, true);
   SetObjective(3, true);
