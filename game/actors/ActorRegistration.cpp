@@ -22,6 +22,7 @@ void RegisterActorTypes() {
   ClassValues::AddReset(&Blast2::ResetClassValues);
   GC_REGISTER(CiviliansAI);
   GC_REGISTER(EnemyBulletMover);
+  GC_REGISTER(EnemyFireGrounded1);
   GC_REGISTER(EnemyFireGroundedRobot);
   GC_REGISTER(EnemyRobotMover);
   GC_REGISTER(EnemyRobotShooter);

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Slider.h"
+#include "game/actors/EnemyKill.h"
 #include "game/actors/EnemyRobotMover.h"
 #include "game/actors/EnemyRobotShooter.h"
 #include "game/player/PlayerController.h"
@@ -75,12 +76,7 @@ void EnemyFireGroundedRobot::Die() {
   if (auto* agent = GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
   SetEnabled(false);
   if (parachuteDrop) destroyPoints = 3500;
-  if (GameManager* manager = GameManager::Instance()) {
-    if (manager->robraryTemp)
-      manager->killingCounter();
-    else
-      manager->killingGangstarCount();
-  }
+  CountEnemyKill();
   transform()->SetParent(nullptr, true);
   if (rb) rb->SetIsKinematic(false);
   if (anim) Invoke("DisableComplete", 3.0f);

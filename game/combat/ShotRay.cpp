@@ -13,9 +13,9 @@ bool IsPartOf(const GameObject* object, const GameObject* root) {
   return false;
 }
 
-bool CastShot(Vector3 origin, Vector3 direction, const GameObject* shooter, RaycastHit& hit) {
-  for (const RaycastHit& h : Physics::RaycastAll(origin, direction, Mathf::Infinity, Physics::kDefaultRaycastLayers,
-                                                 QueryTriggerInteraction::Ignore)) {
+bool CastShot(Vector3 origin, Vector3 direction, const GameObject* shooter, RaycastHit& hit, uint32_t layerMask) {
+  for (const RaycastHit& h :
+       Physics::RaycastAll(origin, direction, Mathf::Infinity, layerMask, QueryTriggerInteraction::Ignore)) {
     if (IsPartOf(h.collider->gameObject(), shooter)) continue;
     hit = h;
     return true;

@@ -102,6 +102,8 @@ RigStateName RigPoseLibrary::Classify(std::string_view stateName) {
     out.motion = RigState::Shoot;
   else if (Has(n, {"fly", "jetpack"}))
     out.motion = RigState::Fly;
+  else if (Has(n, {"crouch", "duck", "cover"}))
+    out.motion = RigState::Crouch;
   else if (Has(n, {"jump", "fall"}))
     out.motion = RigState::Jump;
   else if (Has(n, {"run", "sprint"}))
@@ -189,6 +191,12 @@ RigAngles RigPoseLibrary::Sample(RigState state, float normalizedTime) {
       a[J::HeadYaw] = 25.0f * fall;
       break;
     }
+    case RigState::Crouch:  // down on his heels behind cover, head low, a slow breath
+      Legs(a, -85.0f, 120.0f, -70.0f, 105.0f);
+      a[J::SpinePitch] = 28.0f + 2.0f * std::sin(cycle * kTau);
+      a[J::HeadPitch] = -12.0f;
+      a[J::RootLift] = -0.5f;
+      break;
     case RigState::HoldPistol: Arms(a, 3.0f, -7.0f, -8.0f, -85.0f, -4.0f, -8.0f); break;
     case RigState::HoldRifle:
       Arms(a, -78.0f, 32.0f, -30.0f, -55.0f, 10.0f, -75.0f);

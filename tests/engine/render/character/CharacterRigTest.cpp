@@ -48,6 +48,7 @@ TEST(CharacterRigTest, StateNamesAreReadByTheirWords) {
       {"PistolRun", RigState::Run, RigState::HoldPistol},
       {"AK47Walk", RigState::Walk, RigState::HoldRifle},
       {"HeavyGun", RigState::HoldHeavy, {}},
+      {"RifleCrouch", RigState::Crouch, RigState::HoldRifle},
       {"Something", RigState::Idle, {}},
   };
   for (const Case& c : cases) {
@@ -63,6 +64,12 @@ TEST(CharacterRigTest, StandingFigureIsOnTheGroundAndAboutPersonHigh) {
   EXPECT_NEAR(rig.point(CharacterRig::HatPoint).MultiplyPoint3x4(Vector3::zero()).y, 1.8f, 0.08f);
   EXPECT_GT(rig.point(CharacterRig::MaskPoint).MultiplyPoint3x4(Vector3::zero()).z,
             Centre(rig.parts[CharacterRig::Head]).z);
+}
+
+TEST(CharacterRigTest, CrouchingFigureKeepsItsFeetDownAndItsHeadBelowCoverHeight) {
+  CharacterRig::Result rig = Posed("RifleCrouch", 0.0f);
+  EXPECT_NEAR(Lowest(rig), 0.0f, 0.12f);
+  EXPECT_LT(rig.hat.MultiplyPoint3x4(Vector3::zero()).y, 1.3f);
 }
 
 TEST(CharacterRigTest, WalkingLegsSwingInTurnAndArmsAgainstThem) {
