@@ -7,6 +7,7 @@
 #include "engine/navigation/NavigationRegistration.h"
 #include "game/actors/Blast.h"
 #include "game/actors/Blast2.h"
+#include "game/actors/GangsterInOpenWorld.h"
 #include "game/player/PlayerRegistration.h"
 
 namespace gc {
@@ -26,7 +27,10 @@ void RegisterActorTypes() {
   GC_REGISTER(EnemyFireGroundedRobot);
   GC_REGISTER(EnemyRobotMover);
   GC_REGISTER(EnemyRobotShooter);
+  GC_REGISTER(GangsterInOpenWorld);
+  ClassValues::AddReset(&GangsterInOpenWorld::ResetClassValues);
   GC_REGISTER(MissileMover);
+  GC_REGISTER(SpookyRunner);
   GC_REGISTER(TNT);
 }
 
