@@ -1,6 +1,6 @@
-// The gameplay city with its people: 80 civilians, 25 robots, 60 traffic vehicles, the army base's
-// 2 air strikes (hunting the hero) and 8 charges, and the hero,
-// one whole headless frame at a time (scripts, physics, navigation, animation, audio, interface;
+// The gameplay city with its people: 80 civilians, 25 robots, 10 gunmen, 4 runners, 60 traffic
+// vehicles, the army base's 2 air strikes (hunting the hero) and 8 charges, and the hero, one
+// whole headless frame at a time (scripts, physics, navigation, animation, audio, interface;
 // nothing is rasterised), and the 105 walkers' navigation step against bare DetourCrowd moving
 // the same walkers to the same places in the same run.
 #include <DetourCrowd.h>
@@ -33,7 +33,9 @@
 #include "game/frontend/FrontendRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/actors/CiviliansAI.h"
+#include "game/actors/EnemyFireGrounded1.h"
 #include "game/actors/EnemyRobotShooter.h"
+#include "game/actors/SpookyRunner.h"
 #include "game/actors/TNT.h"
 #include "game/session/DataHolderScript.h"
 #include "game/session/GameManager.h"
@@ -84,7 +86,23 @@ struct CityScene {
     GameObject* hero = GameObject::Find("Hero");
     if (!hero) throw std::runtime_error("the gameplay scene has no hero");
     for (AirStrike* strike : FindObjectsOfType<AirStrike>()) strike->setTarget(hero->transform());
+    BringTheGangsIn();
     PlayerLoop::RunFrames(world, 600, kFrame);
+  }
+
+  // The open city's gunmen moved to both sidewalks within range of the hero, so they fire and
+  // play their actions, and its runners close enough to him to bolt.
+  static void BringTheGangsIn() {
+    float i = 0.0f;
+    for (EnemyFireGrounded1* gunman : FindObjectsOfType<EnemyFireGrounded1>()) {
+      gunman->transform()->SetPosition({static_cast<int>(i) % 2 ? 7.5f : -7.5f, 0.15f, 64.0f + 3.0f * i});
+      i += 1.0f;
+    }
+    float j = 0.0f;
+    for (SpookyRunner* runner : FindObjectsOfType<SpookyRunner>()) {
+      runner->transform()->SetPosition({-4.5f + 3.0f * j, 0.15f, 62.0f});
+      j += 1.0f;
+    }
   }
   ~CityScene() { PlayerPrefs::slot().Use(nullptr); }
 
@@ -104,6 +122,8 @@ void BM_CityFrame(benchmark::State& state) {
   for (auto _ : state) PlayerLoop::RunFrame(scene.world, kFrame);
   state.counters["civilians"] = scene.Count(false);
   state.counters["robots"] = scene.Count(true);
+  state.counters["gunmen"] = static_cast<double>(FindObjectsOfType<EnemyFireGrounded1>().size());
+  state.counters["runners"] = static_cast<double>(FindObjectsOfType<SpookyRunner>().size());
   state.counters["vehicles"] = static_cast<double>(FindObjectOfType<TrafficManager>()->vehicleCount());
   state.counters["air_strikes"] = static_cast<double>(FindObjectsOfType<AirStrike>().size());
   state.counters["charges"] = static_cast<double>(FindObjectsOfType<TNT>().size());

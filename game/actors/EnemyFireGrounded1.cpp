@@ -108,7 +108,8 @@ void EnemyFireGrounded1::Update() {
     return;
   }
   if (dead) {
-    if (audioSource) audioSource->SetVolume(std::max(0.0f, audioSource->volume() - kDeadFadePerSecond * Time::deltaTime()));
+    if (audioSource)
+      audioSource->SetVolume(std::max(0.0f, audioSource->volume() - kDeadFadePerSecond * Time::deltaTime()));
     return;
   }
   if (!target) return;
@@ -161,7 +162,8 @@ void EnemyFireGrounded1::FireShot() {
   if (!CastShot(bulletSpawnLocation->position(), bulletSpawnLocation->forward(), gameObject(), hit, shotMask_)) return;
   if (!hit.collider->gameObject()->CompareTag("Player")) return;
   Debug::Log("ShootingNow");
-  if (GameManager* manager = GameManager::Instance()) manager->ReducePlayerHealth(static_cast<float>(damageValue), false);
+  if (GameManager* manager = GameManager::Instance())
+    manager->ReducePlayerHealth(static_cast<float>(damageValue), false);
 }
 
 void EnemyFireGrounded1::PlayGunSound() {

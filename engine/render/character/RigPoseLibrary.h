@@ -6,7 +6,22 @@
 
 namespace gc {
 
-enum class RigState { Idle, Walk, Run, Jump, Punch, Kick, Roll, Shoot, Fly, Die, Crouch, HoldPistol, HoldRifle, HoldHeavy };
+enum class RigState {
+  Idle,
+  Walk,
+  Run,
+  Jump,
+  Punch,
+  Kick,
+  Roll,
+  Shoot,
+  Fly,
+  Die,
+  Crouch,
+  HoldPistol,
+  HoldRifle,
+  HoldHeavy
+};
 
 // An animator state read as a motion and, when the name carries one, a holding pose on top.
 struct RigStateName {

@@ -21,12 +21,10 @@ TEST(GunmanActionsTest, DrawsOnlyValuesHeHasAndNothingWhenNoneIsUsable) {
     GunmanActions actions;
     std::set<int> drawn;  // every value that may come up; empty: nothing is drawn
   } cases[] = {
-      {4, {true, true, true}, {0, 1, 2, 3}},
-      {3, {false, true, false}, {1}},
-      {5, {true, false, false}, {0, 3, 4}},
-      {2, {false, false, true}, {}},     // walk is 2, out of range
-      {1, {false, true, false}, {}},     // only 0 can come up and he has no reload: used to draw for ever
-      {0, {true, true, true}, {}},       // no range at all
+      {4, {true, true, true}, {0, 1, 2, 3}}, {3, {false, true, false}, {1}},
+      {5, {true, false, false}, {0, 3, 4}},  {2, {false, false, true}, {}},  // walk is 2, out of range
+      {1, {false, true, false}, {}},  // only 0 can come up and he has no reload: used to draw for ever
+      {0, {true, true, true}, {}},    // no range at all
       {6, {false, false, false}, {3, 4, 5}},
   };
   for (const Case& c : cases) {
