@@ -194,6 +194,26 @@ TEST_F(GunmanTest, WalksForwardTowardWhatLiesAheadAndLooksRoundAtASeat) {
   EXPECT_TRUE(anim()->GetBool("Shoot"));
 }
 
+// Leaving range mid-action and coming back starts one new cycle; the old one's pending steps
+// are dropped, so the next hide plays its full time.
+TEST_F(GunmanTest, ComingBackIntoRangeMidActionRunsOneCycle) {
+  MakeGunman(400.0f);  // 20 m
+  fire->hide = true;
+  fire->animLength = 2;
+  PlaceHero({0, 0, 12});
+  Start();
+  Seconds(2.1);
+  ASSERT_TRUE(anim()->GetBool("Hide"));
+  PlaceHero({0, 0, 30});
+  Frames(2);
+  PlaceHero({0, 0, 12});
+  Seconds(0.2);  // a new burst, its hide due 2 s on
+  EXPECT_FALSE(anim()->GetBool("Hide"));
+  Seconds(2.5);  // past the old hide's end, 0.6 s into the new one
+  EXPECT_TRUE(anim()->GetBool("Hide"));
+  EXPECT_FALSE(fire->startFire);
+}
+
 TEST_F(GunmanTest, WithNoUsableActionHeKeepsFiring) {
   MakeGunman();
   fire->hide = true;
