@@ -192,10 +192,10 @@ RigAngles RigPoseLibrary::Sample(RigState state, float normalizedTime) {
       break;
     }
     case RigState::Crouch:  // down on his heels behind cover, head low, a slow breath
-      Legs(a, -85.0f, 120.0f, -70.0f, 105.0f);
+      Legs(a, -100.0f, 150.0f, -85.0f, 135.0f);
       a[J::SpinePitch] = 28.0f + 2.0f * std::sin(cycle * kTau);
       a[J::HeadPitch] = -12.0f;
-      a[J::RootLift] = -0.5f;
+      a[J::RootLift] = -0.45f;
       break;
     case RigState::HoldPistol: Arms(a, 3.0f, -7.0f, -8.0f, -85.0f, -4.0f, -8.0f); break;
     case RigState::HoldRifle:

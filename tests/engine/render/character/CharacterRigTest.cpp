@@ -69,7 +69,7 @@ TEST(CharacterRigTest, StandingFigureIsOnTheGroundAndAboutPersonHigh) {
 TEST(CharacterRigTest, CrouchingFigureKeepsItsFeetDownAndItsHeadBelowCoverHeight) {
   CharacterRig::Result rig = Posed("RifleCrouch", 0.0f);
   EXPECT_NEAR(Lowest(rig), 0.0f, 0.12f);
-  EXPECT_LT(rig.hat.MultiplyPoint3x4(Vector3::zero()).y, 1.3f);
+  EXPECT_LT(rig.point(CharacterRig::HatPoint).MultiplyPoint3x4(Vector3::zero()).y, 1.3f);
 }
 
 TEST(CharacterRigTest, WalkingLegsSwingInTurnAndArmsAgainstThem) {
