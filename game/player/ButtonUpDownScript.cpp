@@ -9,12 +9,20 @@ GC_REFLECT(ButtonUpDownScript, ui::EventTrigger) {}
 
 void ButtonUpDownScript::OnPointerDown(ui::PointerEventData& e) {
   Gun::isFire = true;
+  holding_ = true;
   EventTrigger::OnPointerDown(e);
 }
 
 void ButtonUpDownScript::OnPointerUp(ui::PointerEventData& e) {
   Gun::isFire = false;
+  holding_ = false;
   EventTrigger::OnPointerUp(e);
+}
+
+void ButtonUpDownScript::OnDisable() {
+  if (holding_) Gun::isFire = false;
+  holding_ = false;
+  EventTrigger::OnDisable();
 }
 
 }  // namespace gc

@@ -165,6 +165,9 @@ void GameControl::OnVehicleEntered(Driver& driver, VehicleController& vehicle) {
 }
 
 void GameControl::OnVehicleExited(Driver& driver, VehicleController& vehicle) {
+  // Fire held in this vehicle ends with it: the guns of the next one start silent.
+  Gun::isFire = false;
+  Gun::isFireHelicopter = false;
   GameManager* game = GameManager::Instance();
   if (game && game->activePlayer() == vehicle.gameObject()) game->SetActivePlayer(driver.gameObject());
 }

@@ -53,6 +53,20 @@ TEST_F(GunTest, FiresOncePerRateWhileTheFireButtonIsHeld) {
   EXPECT_EQ(bullets(), 3);
 }
 
+TEST_F(GunTest, HidingTheFireButtonWhileHeldStopsTheFire) {
+  CreateWith<ButtonUpDownScript>("OtherFire")->gameObject()->SetActive(false);
+  EXPECT_FALSE(Gun::isFire);
+  fireButton->OnPointerDown(pointer);
+  Frames(1);
+  ASSERT_EQ(bullets(), 1);
+  CreateWith<ButtonUpDownScript>("BikeFire")->gameObject()->SetActive(false);
+  EXPECT_TRUE(Gun::isFire) << "a button that was not held leaves the fire alone";
+  fireButton->gameObject()->SetActive(false);
+  EXPECT_FALSE(Gun::isFire);
+  Seconds(2.0);
+  EXPECT_EQ(bullets(), 1);
+}
+
 TEST_F(GunTest, ADisabledGunHoldsItsFire) {
   gun->SetEnabled(false);
   fireButton->OnPointerDown(pointer);

@@ -172,7 +172,9 @@ TEST_F(VehicleHandOverTest, ArmedCarShowsItsFireButtonAndArmsItsGuns) {
   EXPECT_FALSE(body->activeSelf());
   EXPECT_TRUE(control->BikeShootingBtn->activeSelf());
   EXPECT_TRUE(gun->enabled());
+  Gun::isFire = true;  // fire still held as he leaves
   GetOut();
+  EXPECT_FALSE(Gun::isFire) << "the next armed vehicle would open fire by itself";
   EXPECT_TRUE(body->activeSelf());
   EXPECT_FALSE(control->BikeShootingBtn->activeSelf());
   EXPECT_FALSE(gun->enabled());
