@@ -1,6 +1,7 @@
 #include "engine/render/components/CharacterModel.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "game/actors/CiviliansAI.h"
 #include "tests/engine/render/RenderWorld.h"
 
 namespace gc::test {
@@ -28,6 +29,22 @@ TEST_F(SandboxSceneTest, LoadsAndDrawsEveryKindOfThing) {
   Vector2 before = GameObject::Find("Harbour Water")->GetComponent<MeshRenderer>()->material()->mainTextureOffset;
   Frames(30);
   EXPECT_NE(GameObject::Find("Harbour Water")->GetComponent<MeshRenderer>()->material()->mainTextureOffset, before);
+}
+
+// The Sandbox's sidewalks have their crowd: forty people, each walking a route of its block.
+TEST_F(SandboxSceneTest, FortyCiviliansWalkTheirRoutes) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Sandbox"));
+  Frames(2);
+  std::vector<CiviliansAI*> people = world().FindObjectsOfType<CiviliansAI>();
+  ASSERT_EQ(people.size(), 40u);
+  std::vector<Vector3> start;
+  for (CiviliansAI* c : people) start.push_back(c->transform()->position());
+  Frames(240);
+  for (size_t i = 0; i < people.size(); ++i) {
+    EXPECT_FALSE(people[i]->isDead) << people[i]->gameObject()->path();
+    EXPECT_GT(Vector3::Distance(people[i]->transform()->position(), start[i]), 2.0f)
+        << people[i]->gameObject()->path() << " stood still";
+  }
 }
 
 }  // namespace
