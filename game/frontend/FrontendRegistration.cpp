@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassValues.h"
 #include "engine/core/Reflection.h"
+#include "game/frontend/CarSelection.h"
 #include "game/frontend/IntroAnimation.h"
 #include "game/frontend/MainMenu.h"
 #include "game/session/SessionRegistration.h"
@@ -13,6 +14,7 @@ namespace gc {
 void RegisterFrontendTypes() {
   RegisterSessionTypes();
   GC_REGISTER(AutoTyper);
+  GC_REGISTER(CarSelection);
   GC_REGISTER(ConsentScript);
   GC_REGISTER(DailyBonus);
   GC_REGISTER(IconAd);
@@ -20,6 +22,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(LevelSelection);
   GC_REGISTER(LevelSelectionManager);
   GC_REGISTER(MainMenu);
+  GC_REGISTER(RandomBG);
   GC_REGISTER(ScrollTexture);
   GC_REGISTER(SettingsPanel);
   GC_REGISTER(SplashScreen);
@@ -30,6 +33,7 @@ void RegisterFrontendTypes() {
   GC_REGISTER(WindEffect);
   ClassValues::AddReset(&MainMenu::ResetClassValues);
   ClassValues::AddReset(&IntroAnimation::ResetClassValues);
+  ClassValues::AddReset(&CarSelection::ResetClassValues);
 }
 
 }  // namespace gc
