@@ -92,6 +92,7 @@ GC_REFLECT(GameManager, Script) {
       .Method("Level2Complete", &GameManager::Level2Complete)
       .Method("PickVehicle", &GameManager::PickVehicle)
       .Method("DropVehicle", &GameManager::DropVehicle)
+      .Method("Win", &GameManager::Win)
       .Method("heli", &GameManager::heli)
       .Method("heliLand", &GameManager::heliLand)
       .Method("HelicopterOut", &GameManager::HelicopterOut)

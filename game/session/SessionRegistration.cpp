@@ -13,6 +13,7 @@ namespace gc {
 
 void RegisterSessionTypes() {
   RegisterDrivingTypes();
+  GC_REGISTER(CameraShot);
   GC_REGISTER(CamStats);
   GC_REGISTER(DataHolderScript);
   GC_REGISTER(FootWaterDetector);

@@ -54,19 +54,32 @@ const Json* TriggerBox(const Json& object) {
   return nullptr;
 }
 
-// An objective with content (a beacon, a map marker, a trigger) is a zone the player goes to;
-// an empty one is a placeholder the level's script switches.
-Zone ZoneOf(const Json& objective, Vector3 at, const std::string& path) {
-  Zone zone{path, at, Vector3::zero()};
-  for (const Json& child : objective["children"]) {
-    ExpectPlain(child, path + "/" + child.value("name", ""));
-    if (const Json* box = TriggerBox(child)) {
-      const Json& size = (*box)["size"];
-      zone.centre = at + PositionOf(child);
-      zone.halfSize = Vector3{size[0].get<float>(), size[1].get<float>(), size[2].get<float>()} * 0.5f;
-    }
+bool Has(const Json& object, const char* type) {
+  for (const Json& c : object.value("components", Json::array()))
+    if (c.value("type", "") == type) return true;
+  return false;
+}
+
+// An objective with a beacon, a map marker or a trigger (on it, a child or a grandchild) is a
+// zone the player goes to; an empty one is a placeholder the level's script switches, and what
+// is copied from a template (a robot, a car) is no zone.
+void Collect(const Json& object, Vector3 at, const std::string& path, Zone& zone, bool& isZone, int depth) {
+  if (const Json* box = TriggerBox(object)) {
+    const Json& size = (*box)["size"];
+    zone.centre = at;
+    zone.halfSize = Vector3{size[0].get<float>(), size[1].get<float>(), size[2].get<float>()} * 0.5f;
+    isZone = true;
   }
-  return zone;
+  if (Has(object, "MapMarker") || object.value("name", "") == "Beacon") isZone = true;
+  if (depth == 2) return;
+  for (const Json& child : object.value("children", Json::array())) {
+    // A cut-away camera looks where it likes.
+    if (child.contains("template") || child.contains("include") || Has(child, "Camera")) continue;
+    std::string childPath = path + "/" + child.value("name", "");
+    // Only what places a trigger must be plain: its centre is the sum of the positions.
+    if (depth == 0 || TriggerBox(child)) ExpectPlain(child, childPath);
+    Collect(child, at + PositionOf(child), childPath, zone, isZone, depth + 1);
+  }
 }
 
 Json ReadScene() { return ReadJsonFile(Content::Path("scenes/GamePlay.json")); }
@@ -101,10 +114,14 @@ std::vector<Level> ReadLevels() {
     Level l{level.value("name", ""), PositionOf((*starts)["children"].at(i)), {}};
     ExpectPlain(level, l.name);
     for (const Json& objective : level.value("children", Json::array())) {
+      if (objective.contains("template") || Has(objective, "Camera") || Has(objective, "CameraShot")) continue;
       std::string path = l.name + "/" + objective.value("name", "");
       ExpectPlain(objective, path);
-      if (objective.value("children", Json::array()).empty()) continue;
-      l.zones.push_back(ZoneOf(objective, PositionOf(level) + PositionOf(objective), path));
+      Vector3 at = PositionOf(level) + PositionOf(objective);
+      Zone zone{path, at, Vector3::zero()};
+      bool isZone = false;
+      Collect(objective, at, path, zone, isZone, 0);
+      if (isZone) l.zones.push_back(zone);
     }
     out.push_back(l);
   }
