@@ -39,6 +39,7 @@ PhysicsWorld::Impl::Impl() {
 
 PhysicsWorld::Impl::~Impl() {
   // Bullet's world walks its objects when it goes, so they must leave it first.
+  RemoveAllJoints();
   for (BodyRecord& b : bodies) LeaveWorld(b);
 }
 
@@ -74,6 +75,7 @@ const WheelRecord* PhysicsWorld::Impl::Find(WheelId id) const { return const_cas
 
 template uint32_t PhysicsWorld::Impl::Allocate(std::vector<ShapeRecord>&, std::vector<uint32_t>&);
 template uint32_t PhysicsWorld::Impl::Allocate(std::vector<WheelRecord>&, std::vector<uint32_t>&);
+template uint32_t PhysicsWorld::Impl::Allocate(std::vector<JointRecord>&, std::vector<uint32_t>&);
 
 uint32_t PhysicsWorld::Impl::NewBody(const BodyDesc& desc) {
   uint32_t slot = Allocate(bodies, freeBodies);
@@ -126,13 +128,15 @@ bool PhysicsWorld::Impl::ShouldSimulate(const BodyRecord& b) const {
 
 void PhysicsWorld::Impl::LeaveWorld(BodyRecord& b) {
   if (!b.inWorld) return;
-  world->removeRigidBody(b.rb.get());
   b.inWorld = false;
+  SyncJoints(uint32_t(b.rb->getUserIndex()));
+  world->removeRigidBody(b.rb.get());
 }
 
 void PhysicsWorld::Impl::EnterWorld(BodyRecord& b) {
   world->addRigidBody(b.rb.get(), 1, -1);
   b.inWorld = true;
+  SyncJoints(uint32_t(b.rb->getUserIndex()));
   if (b.desc.type == BodyType::Kinematic)
     b.rb->forceActivationState(DISABLE_DEACTIVATION);
   else if (b.desc.type == BodyType::Dynamic)

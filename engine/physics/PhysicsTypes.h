@@ -21,6 +21,7 @@ struct PhysicsHandle {
 struct BodyId : PhysicsHandle {};
 struct ShapeId : PhysicsHandle {};
 struct WheelId : PhysicsHandle {};
+struct JointId : PhysicsHandle {};
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -96,6 +97,18 @@ struct BodyDesc {
   uint32_t constraints = FreezeNone;
   float maxAngularVelocity = 7.0f;  // radians per second
   uint64_t userId = 0;
+};
+
+// A ball-and-socket joint with limits, as a shoulder or a knee: body B may swing away from the
+// twist axis by at most `swing` degrees and turn about it by at most `twist`. Pivot and axis are
+// given in world space at the moment the joint is made; the two bodies do not collide with
+// each other while it holds.
+struct JointDesc {
+  BodyId a, b;
+  Vector3 pivot;
+  Vector3 axis = Vector3::up();
+  float swing = 45.0f;
+  float twist = 20.0f;
 };
 
 struct PhysicsContact {

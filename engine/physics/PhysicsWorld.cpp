@@ -79,6 +79,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   if (!b || b->isMeshBatch) return;
   for (uint32_t w : std::vector<uint32_t>(b->wheels)) RemoveWheel({{w, impl_->wheels[w].generation}});
   for (uint32_t s : std::vector<uint32_t>(b->shapes)) RemoveShape(impl_->ShapeIdOf(s));
+  impl_->DestroyJointsOf(id.index);
   impl_->LeaveWorld(*b);
   b->rb.reset();
   b->compound.reset();

@@ -108,6 +108,11 @@ class PhysicsWorld {
   // before the next step or query. Vertices are given in the mesh's own frame.
   ShapeId AddStaticMesh(const std::string& name, const Pose& pose, const MeshPart& part);
 
+  // --- joints (a joint goes with either of its bodies)
+  JointId CreateJoint(const JointDesc& desc);
+  void DestroyJoint(JointId joint);
+  bool Exists(JointId joint) const;
+
   // --- stepping
   void Step(float dt);
   // Every event since the last call: those of the steps run, and the exits of shapes

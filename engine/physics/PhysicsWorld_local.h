@@ -63,6 +63,13 @@ struct BodyRecord {
   Pose target;  // kinematic destination for the next step
 };
 
+struct JointRecord {
+  uint32_t generation = 0;
+  uint32_t a = kNoSlot, b = kNoSlot;
+  std::unique_ptr<btTypedConstraint> constraint;
+  bool inWorld = false;
+};
+
 // The broadphase filter: our layer matrix and pair rules in place of Bullet's group masks.
 std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter(const PhysicsWorld::Impl& world);
 // Installs the rules that decide which child shapes of two compounds may touch.
@@ -84,7 +91,8 @@ struct PhysicsWorld::Impl : StepListener {
   std::vector<BodyRecord> bodies;
   std::vector<ShapeRecord> shapes;
   std::vector<WheelRecord> wheels;
-  std::vector<uint32_t> freeBodies, freeShapes, freeWheels;
+  std::vector<JointRecord> joints;
+  std::vector<uint32_t> freeBodies, freeShapes, freeWheels, freeJoints;
 
   LayerMatrix matrix;
   Vector3 gravity{0.0f, -9.81f, 0.0f};
@@ -102,6 +110,7 @@ struct PhysicsWorld::Impl : StepListener {
   const ShapeRecord* Find(ShapeId id) const;
   WheelRecord* Find(WheelId id);
   const WheelRecord* Find(WheelId id) const;
+  JointRecord* Find(JointId id);
   BodyId IdOf(uint32_t bodySlot) const { return {{bodySlot, bodies[bodySlot].generation}}; }
   ShapeId ShapeIdOf(uint32_t slot) const { return {{slot, shapes[slot].generation}}; }
   template <class Record>
@@ -121,6 +130,12 @@ struct PhysicsWorld::Impl : StepListener {
   void PlaceBody(BodyRecord& b, const Pose& pose);
   bool CheckFinite(const BodyRecord& b, Vector3 v, const char* what) const;
   void EnsureStaticMesh();
+
+  // --- joints (PhysicsJoints.cpp)
+  // A joint is in Bullet's world exactly while both its bodies are.
+  void SyncJoints(uint32_t bodySlot);
+  void DestroyJointsOf(uint32_t bodySlot);
+  void RemoveAllJoints();
 
   // --- stepping and pair rules (PhysicsStep.cpp)
   void Step(float dt);

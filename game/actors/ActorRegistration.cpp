@@ -32,6 +32,7 @@ void RegisterActorTypes() {
   GC_REGISTER(MissileMover);
   GC_REGISTER(SpookyRunner);
   GC_REGISTER(TNT);
+  GC_REGISTER(Ragdoll);
 }
 
 }  // namespace gc

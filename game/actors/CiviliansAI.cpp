@@ -1,5 +1,7 @@
 #include "game/actors/CiviliansAI.h"
 
+#include "game/actors/Ragdoll.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -127,6 +129,7 @@ void CiviliansAI::Die() {
   }
   isDead = true;
   if (auto* body = GetComponent<Rigidbody>()) body->SetIsKinematic(true);
+  if (auto* ragdoll = GetComponent<Ragdoll>()) ragdoll->GoLimp();
   if (Animator* anim = animator()) {
     anim->SetBool("isRun", false);
     anim->SetTrigger("Dead");

@@ -1,5 +1,7 @@
 #include "game/actors/EnemyFireGroundedRobot.h"
 
+#include "game/actors/Ragdoll.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
@@ -79,6 +81,8 @@ void EnemyFireGroundedRobot::Die() {
   CountEnemyKill();
   transform()->SetParent(nullptr, true);
   if (rb) rb->SetIsKinematic(false);
+  // A robot with a ragdoll falls apart at its joints instead of toppling as one stiff body.
+  if (auto* ragdoll = GetComponent<Ragdoll>()) ragdoll->GoLimp();
   if (anim) Invoke("DisableComplete", 3.0f);
 }
 
