@@ -171,6 +171,7 @@ void CityWorld::AddPeople() {
   const Color shirts[] = {{0.85f, 0.2f, 0.2f, 1}, {0.2f, 0.6f, 0.3f, 1}, {0.9f, 0.9f, 0.9f, 1}};
   for (int i = 0; i < kCharacters; ++i) {
     GameObject* person = GameObject::Create("Person");
+    people_.push_back(person);
     person->transform()->SetRotation(Quaternion::Euler(0, dice.Range(0, 360), 0));
     CharacterModel* model = person->AddComponent<CharacterModel>();
     model->state = states[i % 6];
@@ -200,6 +201,7 @@ void CityWorld::AddCars() {
   for (int i = 0; i < 4; ++i) bodies[i] = Paint(paints[i]);
   for (int i = 0; i < kCars; ++i) {
     GameObject* go = Drawn("Car", car_, bodies[i % 4]);
+    cars_.push_back(go);
     float lane = (i % 8 - 4) * kPitch + (i % 2 ? 1.0f : -1.0f);
     go->transform()->SetRotation(Quaternion::Euler(0, i % 2 ? 0.0f : 180.0f, 0));
     Driver* driver = go->AddComponent<Driver>();
@@ -233,6 +235,15 @@ int CityWorld::VisibleBuildings(int width, int height) const {
   Frustum view(camera->ToRenderCamera().ViewProjection(width, height));
   int n = 0;
   for (const Bounds& b : buildingBounds_) n += view.Intersects(b);
+  return n;
+}
+
+int CityWorld::Visible(const std::vector<GameObject*>& objects, int width, int height) {
+  const Camera* camera = Camera::main();
+  if (!camera) return 0;
+  Frustum view(camera->ToRenderCamera().ViewProjection(width, height));
+  int n = 0;
+  for (const GameObject* go : objects) n += view.Intersects(Bounds{go->transform()->position(), {1, 1, 1}});
   return n;
 }
 
