@@ -97,6 +97,25 @@ TEST_F(ParticleSystemTest, ParticlesHittingAColliderTellBothSidesOncePerFrame) {
   EXPECT_EQ(sparks->particleCount(), 0) << "every spark hit the wall and died";
 }
 
+// Muzzle flashes, the jetpack's flame and the like are not meant to collide: flying into a wall
+// they tell neither side and fly on.
+TEST_F(ParticleSystemTest, AnEffectNotMeantToCollideTellsNobodyAndFliesOn) {
+  GameObject* wall = Create("Wall");
+  wall->transform()->SetPosition({0, 0, 3});
+  wall->AddComponent<BoxCollider>()->SetSize({10, 10, 0.5f});
+  ParticleProbe* wallProbe = wall->AddComponent<ParticleProbe>();
+  ParticleSystem* flash = MakeBurst(20, 2.0f);
+  ASSERT_FALSE(flash->collision) << "an effect collides only when its content says so";
+  flash->startSpeed = 10.0f;
+  flash->shapeAngle = 5.0f;
+  flash->lifetimeLoss = 1.0f;
+  ParticleProbe* ownProbe = flash->gameObject()->AddComponent<ParticleProbe>();
+  Seconds(1.0);
+  EXPECT_EQ(wallProbe->hits, 0);
+  EXPECT_EQ(ownProbe->hits, 0);
+  EXPECT_EQ(flash->particleCount(), 20) << "the flash flew through the wall";
+}
+
 TEST_F(ParticleSystemTest, ParticlesAreDrawnWhereTheirObjectIs) {
   MakeCamera();
   ParticleSystem* fire = MakeBurst(50, 5.0f);
